@@ -98,4 +98,13 @@ struct TDPoint {
 
 using TSelPoints = std::vector<TDPoint>;
 
+/// The lowest and the highest of some values.
+struct TRange {
+    double Min = 0;
+    double Max = 0;
+
+    constexpr double Span() const { return Max - Min; }
+    constexpr bool operator==(const TRange&) const = default;
+};
+
 } // namespace zr

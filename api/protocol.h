@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace zr {
+
+class IZRClass;
+class IZRDataSet;
+
+/// Performs a recorded operation again on `target`. It gets the record's parameters as text and
+/// split into items, and answers whether it succeeded.
+using TProtocolGate = std::function<bool(IZRDataSet* target, const QString& paramText, const QStringList& params)>;
+
+/// The log of the processing operations on each data set.
+class IProtocol {
+public:
+    static constexpr char ServiceName[] = "TProtocolManager";
+
+    /// Replaces an earlier gate of that name.
+    virtual void RegisterGate(const QString& name, TProtocolGate gate) = 0;
+    virtual void AddRecord(IZRDataSet* dataSet, const QString& gateName, const QString& paramText) = 0;
+    virtual void AddRecordParams(IZRDataSet* dataSet, const QString& gateName, const QStringList& params) = 0;
+    /// Nothing for a data set that never had a protocol.
+    virtual std::optional<QStringList> GetProtocol(IZRDataSet* dataSet) const = 0;
+    virtual void SetProtocol(IZRDataSet* dataSet, const QStringList& records) = 0;
+    virtual void ClearProtocol(IZRDataSet* dataSet) = 0;
+    virtual QChar GetParamDelimiter() const = 0;
+    /// From now on the records of `derived` go into the protocol of `source`.
+    virtual void AssociateDataSet(IZRDataSet* source, IZRDataSet* derived) = 0;
+    /// The listener gets `ZRE_PROTOCOL_QUERY` before the protocol is saved.
+    virtual void AddListener(IZRDataSet* dataSet, IZRClass* listener) = 0;
+
+protected:
+    ~IProtocol() = default;
+};
+
+} // namespace zr

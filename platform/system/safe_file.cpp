@@ -1,0 +1,43 @@
+#include "platform/system/safe_file.h"
+
+#include <QSaveFile>
+#include <QStringList>
+
+namespace zr {
+
+TStatus WriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    // `commit` does not notice when the last buffered bytes fail to go out, so flush them first.
+    if (file.open(QIODevice::WriteOnly) && write(file) && file.flush() && file.commit())
+        return TStatus::Ok();
+    return CannotWrite(path, file.error() == QFileDevice::NoError ? "the data cannot be stored in this format"
+                                                                  : file.errorString());
+}
+
+TStatus WriteFileSafely(const QString& path, QByteArrayView content)
+{
+    return WriteFileSafely(
+        path, [content](QIODevice& file) { return file.write(content.data(), content.size()) == content.size(); });
+}
+
+TStatus WriteTextFile(const QString& path, const QStringList& lines)
+{
+    return WriteFileSafely(path, [&lines](QIODevice& file) {
+        for (const QString& line : lines)
+            file.write(line.toUtf8().append('\n'));
+        return true;
+    });
+}
+
+TStatus CannotWrite(const QString& path, const QString& reason)
+{
+    return TStatus::Failure(QString("Cannot write \"%1\": %2.").arg(path, reason));
+}
+
+TStatus CannotRead(const QString& path, const QString& reason)
+{
+    return TStatus::Failure(QString("Cannot read \"%1\": %2.").arg(path, reason));
+}
+
+} // namespace zr
