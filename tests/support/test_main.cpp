@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", configuration.path().toLocal8Bit());
 
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const QApplication application(argc, argv);
     zr::ApplyLook();
     return RUN_ALL_TESTS();
