@@ -31,6 +31,11 @@ QByteArray ToAnsi(QStringView text)
     return bytes.replace('\x1A', '?');
 }
 
+QString FromFileText(QByteArrayView bytes)
+{
+    return bytes.isValidUtf8() ? QString(QStringDecoder(QStringDecoder::Utf8).decode(bytes)) : FromAnsi(bytes);
+}
+
 void SetFixedText(std::span<char> member, const QString& text)
 {
     std::ranges::fill(member, '\0');

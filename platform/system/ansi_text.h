@@ -13,6 +13,9 @@ QString FromAnsi(QByteArrayView bytes);
 /// `text` in windows-1251, without a zero. A character that the code page lacks becomes "?".
 QByteArray ToAnsi(QStringView text);
 
+/// Text from a file: UTF-8, with or without a byte-order mark, or else windows-1251.
+QString FromFileText(QByteArrayView bytes);
+
 /// The text in a fixed-size member of a stored record, such as `TSPMAxisInfo::Unit`.
 inline QString FixedText(std::span<const char> member)
 {

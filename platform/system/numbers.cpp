@@ -1,8 +1,20 @@
 #include "platform/system/numbers.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace zr {
+
+namespace {
+
+template <class T>
+QString ShortestText(T value)
+{
+    char text[32];
+    return QString::fromLatin1(text, std::to_chars(std::begin(text), std::end(text), value).ptr - text);
+}
+
+} // namespace
 
 std::optional<double> ParseReal(QStringView text)
 {
@@ -16,6 +28,16 @@ std::optional<int> ParseInt(QStringView text)
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok ? std::optional(value) : std::nullopt;
+}
+
+QString ExactText(double value)
+{
+    return ShortestText(value);
+}
+
+QString ExactText(float value)
+{
+    return ShortestText(value);
 }
 
 } // namespace zr

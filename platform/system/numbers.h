@@ -41,4 +41,8 @@ std::optional<double> ParseReal(QStringView text);
 /// A decimal integer. Blanks around it are allowed.
 std::optional<int> ParseInt(QStringView text);
 
+/// The shortest text, with ".", that reads back to the same number of that type.
+QString ExactText(double value);
+QString ExactText(float value);
+
 } // namespace zr

@@ -1,5 +1,6 @@
 #include "platform/system/safe_file.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -28,6 +29,14 @@ TStatus WriteTextFile(const QString& path, const QStringList& lines)
             file.write(line.toUtf8().append('\n'));
         return true;
     });
+}
+
+TStatus ReadWholeFile(const QString& path, QByteArray& content)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        content = file.readAll();
+    return file.isOpen() && file.error() == QFileDevice::NoError ? TStatus::Ok() : CannotRead(path, file.errorString());
 }
 
 TStatus CannotWrite(const QString& path, const QString& reason)

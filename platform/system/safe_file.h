@@ -17,6 +17,9 @@ TStatus WriteFileSafely(const QString& path, QByteArrayView content);
 /// Writes UTF-8 text, each line followed by a line feed.
 TStatus WriteTextFile(const QString& path, const QStringList& lines);
 
+/// Reads all of a file into `content`.
+TStatus ReadWholeFile(const QString& path, QByteArray& content);
+
 /// The failures, in the same words everywhere.
 TStatus CannotWrite(const QString& path, const QString& reason);
 TStatus CannotRead(const QString& path, const QString& reason);
