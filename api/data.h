@@ -140,6 +140,8 @@ public:
     virtual std::vector<IZRDataField*> ListFields() const = 0;
     virtual std::vector<IZRDataField*> ListFields(const QString& type) const = 0;
     virtual std::vector<IZRDataField*> ListFieldsOfKind(TFieldKind kind) const = 0;
+    /// All fields, the oldest first. Adding them to another set in this order gives the same display names.
+    virtual std::vector<IZRDataField*> ListFieldsByAge() const = 0;
     /// `visit` may add and remove fields.
     virtual void ForEachField(const std::function<void(IZRDataField*)>& visit) const = 0;
 

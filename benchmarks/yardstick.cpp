@@ -1,5 +1,8 @@
 #include "benchmarks/yardstick.h"
 
+#include "platform/data/data_set.h"
+#include "platform/data/matrix_data.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,6 +24,19 @@ std::vector<double> SurfaceHeights(int size)
         }
     }
     return heights;
+}
+
+IH<IZRDataField> SurfaceField(int size)
+{
+    const IH<TZRDataSet> dataSet = TZRDataSet::Create();
+    const auto side = static_cast<std::uint16_t>(size);
+    const TSPMMatrixMinInfo info{
+        side, side, MakeAxisInfo("X", "nm", 10), MakeAxisInfo("Y", "nm", 10), MakeAxisInfo("Z", "nm"), dt4r};
+    TPZRMatrixData matrix = TPMatrixDataBase::CreateZRMatrixData(dataSet, "Topography", "Topography", info);
+    const std::vector<double> heights = SurfaceHeights(size);
+    for (int y = 0; y < size; ++y)
+        matrix->WriteRow(y, std::span(heights).subspan(std::size_t{side} * y, side));
+    return matrix->GetField();
 }
 
 namespace {

@@ -148,6 +148,11 @@ std::vector<IZRDataField*> TZRDataSet::ListFieldsOfKind(TFieldKind kind) const
     return fields;
 }
 
+std::vector<IZRDataField*> TZRDataSet::ListFieldsByAge() const
+{
+    return FieldsWhere(FFields, [](const TZRDataField&) { return true; });
+}
+
 void TZRDataSet::ForEachField(const std::function<void(IZRDataField*)>& visit) const
 {
     const std::vector<IZRDataField*> fields = ListFields();

@@ -54,6 +54,7 @@ public:
     std::vector<IZRDataField*> ListFields() const override;
     std::vector<IZRDataField*> ListFields(const QString& type) const override;
     std::vector<IZRDataField*> ListFieldsOfKind(TFieldKind kind) const override;
+    std::vector<IZRDataField*> ListFieldsByAge() const override;
     void ForEachField(const std::function<void(IZRDataField*)>& visit) const override;
 
     QString MakeUniqueFieldName(const QString& base) const override;

@@ -9,6 +9,22 @@
 
 namespace zr {
 
+/// The bytes of a record, from which a property is made.
+template <class T>
+std::vector<std::byte> RecordBytes(const T& record)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto bytes = std::as_bytes(std::span(&record, 1));
+    return {bytes.begin(), bytes.end()};
+}
+
+/// The record at the start of a property; null when there is no property or it is too short.
+template <class T>
+T* RecordIn(IZRDataProperty* property)
+{
+    return property && property->GetSize() >= sizeof(T) ? reinterpret_cast<T*>(property->GetData()) : nullptr;
+}
+
 /// A named property as an array. Without an owner or a name the wrapper is inert: it reads as absent
 /// and writes nothing. It does not keep its owner alive.
 template <class T>
