@@ -95,6 +95,8 @@ function(zr_add_library name type)
     zr_collect_sources(sources FOLDERS ${arg_FOLDERS} EXCEPT ${arg_EXCEPT})
     add_library(${name} ${type} ${sources})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # The stamp depends only on the files that moc saw last time, so a new header alone would go unnoticed.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     target_link_libraries(${name} PUBLIC ${arg_LIBRARIES})
     zr_use_header_tier(${name} ${arg_TIER})
     zr_publish_folders(${name} PUBLIC ${arg_FOLDERS})
