@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/widgets/image.h"
+#include "platform/widgets/opengl.h"
+
+namespace zr {
+
+/// Shows what an OpenGL context draws, and reports the mouse as every `TGQImage` does.
+///
+/// The last frame is kept: the scene is rendered after `Redraw` or a resize, not when the panel is merely
+/// uncovered. Without a context the panel shows a line of text that says so.
+class TOpenGLPanel : public TGQImage {
+    Q_OBJECT
+
+public:
+    /// `samples` as for `TGQOpenGL`.
+    explicit TOpenGLPanel(QWidget* parent = nullptr, int samples = 0);
+
+    /// Set the scene's `OnInit`, `OnResize` and `OnPaint` here. The panel gives the context its size, in the
+    /// screen's real pixels: `size() * devicePixelRatioF()`.
+    TGQOpenGL& Context() { return FContext; }
+
+    /// Draws with `QPainter`, in widget pixels, over each new frame and so becomes part of `Picture`.
+    TDrawHook OnDrawOverlay;
+
+    /// Asks for a new frame. To have it rendered at once, call `Picture` next.
+    void Redraw() override;
+
+    /// The frame, rendered first if one is due; null without a context. It has the screen's pixel ratio.
+    const QImage& Picture();
+
+protected:
+    void Draw(QPainter& painter) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TGQOpenGL FContext;
+    QImage FPicture;
+    bool FStale = true;
+};
+
+} // namespace zr
