@@ -137,7 +137,7 @@ void TGQAxis::DrawGrid(QPainter& painter, const QRect& plot) const
         return;
     const QPen pen(QColor(0xB0, 0xB0, 0xB0), 1, Qt::DotLine);
     for (const TAxisTick& tick : Ticks(plot))
-        if (!tick.Label.isEmpty())
+        if (!tick.Label.isEmpty() && tick.Value != FMinimum && tick.Value != FMaximum)
             DrawLineAt(painter, plot, tick.Value, pen);
 }
 

@@ -36,9 +36,9 @@ public:
     /// the middle; one that is not finite shows none.
     double Minimum() const { return FMinimum; }
     double Maximum() const { return FMaximum; }
-    void SetRange(double minimum, double maximum);
-    void SetMinimum(double minimum) { SetRange(minimum, FMaximum); }
-    void SetMaximum(double maximum) { SetRange(FMinimum, maximum); }
+    virtual void SetRange(double minimum, double maximum);
+    virtual void SetMinimum(double minimum) { SetRange(minimum, FMaximum); }
+    virtual void SetMaximum(double maximum) { SetRange(FMinimum, maximum); }
 
     const QString& Title() const { return FTitle; }
     void SetTitle(const QString& title) { Assign(FTitle, title); }

@@ -64,6 +64,7 @@ bool TGQGraphSelectors::MousePress(const QMouseEvent& event, const QRect& plot)
     if (event.button() != Qt::LeftButton)
         return false;
     FDragged = event.modifiers() == Qt::NoModifier ? HitTest(event.pos(), plot) : -1;
+    FGrabPoint = event.pos();
     FMoved = false;
     return FDragged >= 0;
 }
@@ -80,6 +81,9 @@ bool TGQGraphSelectors::MouseMove(const QMouseEvent& event, const QRect& plot)
 
     TGQGraphSelector& selector = (*this)[FDragged];
     const TGQAxis& axis = selector.Axis();
+    // A mere click must not round the value to a pixel.
+    if (!FMoved && Along(axis, event.pos()) == Along(axis, FGrabPoint))
+        return true;
     const int pixel =
         std::min(std::max(Along(axis, event.pos()), Along(axis, plot.topLeft())), Along(axis, plot.bottomRight()));
     const double before = selector.Pos();

@@ -84,6 +84,7 @@ private:
     QWidget& FWidget;
     std::vector<std::unique_ptr<TGQGraphSelector>> FItems;
     int FDragged = -1;
+    QPoint FGrabPoint;
     bool FMoved = false;
     bool FShowsCursor = false;
 };
