@@ -320,12 +320,17 @@ std::vector<double> TPMatrixDataBase::ReadValues() const
     return values;
 }
 
+TRect TPMatrixDataBase::ClampArea(std::optional<TRect> area) const
+{
+    return area ? area->ClampedTo(GetNx(), GetNy()) : TRect::OfSize(GetNx(), GetNy());
+}
+
 std::optional<TRange> TPMatrixDataBase::GetRange(std::optional<TRect> area) const
 {
     const TSPMMatrixMinInfo& info = Header();
     if (info.Nx == 0)
         return std::nullopt;
-    const TRect rect = area.value_or(TRect::OfSize(info.Nx, info.Ny)).ClampedTo(info.Nx, info.Ny);
+    const TRect rect = ClampArea(area);
     const std::optional<TRange> raw = VisitSamples([&](auto samples) {
         std::optional<TRange> range;
         for (std::size_t y = rect.Top; std::cmp_less_equal(y, rect.Bottom); ++y)

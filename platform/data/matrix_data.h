@@ -94,6 +94,8 @@ public:
 
     /// All values, row by row.
     std::vector<double> ReadValues() const;
+    /// `area` ordered and moved into the matrix; all of the matrix without one.
+    TRect ClampArea(std::optional<TRect> area) const;
     /// The lowest and the highest finite value in `area`, which is clamped to the matrix, or in all of it.
     std::optional<TRange> GetRange(std::optional<TRect> area = {}) const;
 
