@@ -1,0 +1,135 @@
+#include "platform/data/text_blocks.h"
+
+#include "platform/data/text_syntax.h"
+#include "platform/system/ansi_text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zr::text_syntax {
+
+namespace {
+
+constexpr const char* Keys[] = {Channel, Name, Width, Height, XOffset, YOffset, ValueUnits, Columns};
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t LongestQuote = 40;
+
+QString Decoded(std::string_view text)
+{
+    return FromFileText({text.data(), std::ssize(text)});
+}
+
+class TBlockSplitter {
+public:
+    /// `line` has no blanks at its ends.
+    void AddLine(std::string_view line)
+    {
+        ++FLine;
+        const bool afterBlank = std::exchange(FAfterBlank, line.empty());
+        if (line.empty() || (FInNote && !afterBlank))
+            return;
+        FInNote = false;
+
+        const bool hasContent = FBlock.HasContent();
+        if (!hasContent && FBlock.Comments.contains(Columns))
+            AddTitles(line);
+        else if (line.starts_with('#'))
+            AddComment(Decoded(line.substr(1)));
+        else if (hasContent && afterBlank && line.ends_with(':'))
+            FInNote = true;
+        else if ((!hasContent || afterBlank) && LooksLikeTitles(line))
+            AddTitles(line);
+        else
+            AddRow(line);
+    }
+
+    std::vector<TBlock> Finish()
+    {
+        CloseBlock();
+        return std::move(FBlocks);
+    }
+
+private:
+    /// Comments that nothing has followed yet stay for the lines to come.
+    void CloseBlock()
+    {
+        if (FBlock.HasContent())
+            FBlocks.push_back(std::exchange(FBlock, {}));
+    }
+
+    void AddComment(const QString& text)
+    {
+        const QString name = text.section(':', 0, 0).trimmed();
+        const auto* key = std::ranges::find_if(
+            Keys, [&name](const char* each) { return name.compare(each, Qt::CaseInsensitive) == 0; });
+        if (key == std::end(Keys) || !text.contains(':'))
+            return;
+        const QString value = text.section(':', 1).trimmed();
+        // Other programs use this key too, to name the columns.
+        if (std::string_view(*key) == Columns && value.toInt() <= 0)
+            return;
+        CloseBlock();
+        FBlock.Comments[*key] = {FLine, value};
+    }
+
+    void AddTitles(std::string_view line)
+    {
+        CloseBlock();
+        FBlock.FirstLine = FLine;
+        FBlock.Titles = Decoded(line).split('\t', Qt::SkipEmptyParts);
+        FBlock.Columns = FBlock.Titles.size();
+    }
+
+    void AddRow(std::string_view line)
+    {
+        const bool first = FBlock.Cells.empty();
+        std::size_t count = 0;
+        for (std::string_view word; !(word = TakeWord(line)).empty(); ++count) {
+            const std::optional<double> value = ParseCell(word);
+            if (!value)
+                throw TSyntaxError{FLine, QString("\"%1\" is not a number").arg(Decoded(word.substr(0, LongestQuote)))};
+            FBlock.Cells.push_back(*value);
+        }
+
+        if (!FBlock.HasContent()) {
+            FBlock.FirstLine = FLine;
+            FBlock.Columns = count;
+        } else if (first && count > 1 && FBlock.Columns == 1) {
+            SplitTitlesAtBlanks();
+        }
+        if (count != FBlock.Columns)
+            throw TSyntaxError{FLine, QString("expected %1 values, found %2").arg(FBlock.Columns).arg(count)};
+    }
+
+    /// "Z, nm Force, nN" has two titles.
+    void SplitTitlesAtBlanks()
+    {
+        FBlock.Titles = FBlock.Titles.first().simplified().replace(", ", ",").split(' ');
+        FBlock.Columns = FBlock.Titles.size();
+    }
+
+    std::vector<TBlock> FBlocks;
+    TBlock FBlock;
+    qsizetype FLine = 0;
+    bool FAfterBlank = false;
+    bool FInNote = false;
+};
+
+} // namespace
+
+std::vector<TBlock> SplitIntoBlocks(QByteArrayView text)
+{
+    std::string_view rest(text.data(), text.size());
+    if (rest.starts_with(ByteOrderMark))
+        rest.remove_prefix(ByteOrderMark.size());
+    TBlockSplitter splitter;
+    while (!rest.empty()) {
+        const std::size_t length = std::min(rest.find('\n'), rest.size());
+        const QByteArrayView line = QByteArrayView(rest.data(), static_cast<qsizetype>(length)).trimmed();
+        splitter.AddLine({line.begin(), line.end()});
+        rest.remove_prefix(std::min(length + 1, rest.size()));
+    }
+    return splitter.Finish();
+}
+
+} // namespace zr::text_syntax
