@@ -194,6 +194,9 @@ void TGQAreaSelector::MouseMove(QMouseEvent* event)
     const auto value = PixelToValue(event->pos());
     if (!value)
         return;
+    // The release never comes to a picture that was disabled or hidden during the drag.
+    if (FDrag && !event->buttons().testFlag(FDrag->Button))
+        FDrag.reset();
     if (!FDrag) {
         FImage->setCursor(CursorAt(event->pos()));
     } else if (FDrag->Changed || *value != FDrag->Start) {

@@ -1,5 +1,7 @@
 #include "platform/widgets/buffered_image.h"
 
+#include "platform/system/safe_file.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -16,6 +18,11 @@ QImage TGQBufferedImage::SaveToBitmap()
     QImage picture;
     Compose(picture, 1);
     return picture;
+}
+
+TStatus TGQBufferedImage::SaveToBitmapFile(const QString& path)
+{
+    return WriteFileSafely(path, [this](QIODevice& file) { return SaveToBitmap().save(&file, "BMP"); });
 }
 
 TColor TGQBufferedImage::PixelColor(QPoint pixel)

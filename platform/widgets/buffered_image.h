@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/status.h"
 #include "platform/widgets/image.h"
 
 namespace zr {
@@ -19,6 +20,8 @@ public:
 
     /// The picture as it is now, shown or not, `size()` pixels large whatever the screen's scale.
     QImage SaveToBitmap();
+    /// Writes that picture as a BMP file.
+    TStatus SaveToBitmapFile(const QString& path);
 
     /// The colour shown at a pixel; the background colour outside the widget.
     TColor PixelColor(QPoint pixel);

@@ -1,5 +1,7 @@
 #include "platform/widgets/color_button.h"
 
+#include "platform/widgets/dialogs.h"
+
 #include <QColorDialog>
 #include <QPainter>
 #include <QPointer>
@@ -19,11 +21,14 @@ void TGQColorButton::SetColor(TColor color)
 
 void TGQColorButton::Execute()
 {
+    // The dialog has no parent and the button is watched, because its page may go away meanwhile.
     const QPointer alive(this);
-    const QColor chosen = QColorDialog::getColor(FColor.ToQColor(), window(), {}, QColorDialog::DontUseNativeDialog);
-    if (!alive || !chosen.isValid() || TColor(chosen) == FColor)
+    QColorDialog dialog;
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setCurrentColor(FColor.ToQColor());
+    if (!ShowModal(dialog) || !alive || TColor(dialog.selectedColor()) == FColor)
         return;
-    SetColor(TColor(chosen));
+    SetColor(TColor(dialog.selectedColor()));
     emit Change();
 }
 

@@ -24,7 +24,7 @@ public:
     TDrawHook OnPaint;
 
     /// The background; white at first.
-    void SetColor(TColor color);
+    virtual void SetColor(TColor color);
     TColor Color() const { return FColor; }
 
     /// Shown unscaled at the top left; its size becomes the size hint.

@@ -146,6 +146,7 @@ void TFPolarCoordinates::ImageMouseDown(QMouseEvent* event)
 
 void TFPolarCoordinates::ImageMouseMove(QMouseEvent* event)
 {
+    FDragging = FDragging && event->buttons() != Qt::NoButton;
     if (FDragging) {
         const int right = event->pos().x() - Center;
         const int up = Center - event->pos().y();

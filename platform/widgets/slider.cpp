@@ -172,6 +172,7 @@ void TGQSlider::mousePressEvent(QMouseEvent* event)
             FCurrent = index;
     }
     update();
+    FDrag.reset();
     // A click beside the thumb goes one page only: a jump could drive the instrument to an extreme.
     if (std::abs(offset(FCurrent)) <= ThumbLength / 2 + 1)
         FDrag = TDrag{ThumbPosition(FCurrent), event->pos()};
@@ -181,7 +182,7 @@ void TGQSlider::mousePressEvent(QMouseEvent* event)
 
 void TGQSlider::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!FDrag)
+    if (!FDrag || !event->buttons().testFlag(Qt::LeftButton))
         return;
     const int advance = Advance(FDrag->StartPixel, event->pos());
     if (advance == 0 && !FDrag->Moved)

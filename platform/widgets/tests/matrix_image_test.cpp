@@ -1,0 +1,156 @@
+#include "platform/widgets/matrix_image.h"
+
+#include "platform/widgets/palette_bar.h"
+#include "tests/support/input.h"
+#include "tests/support/printers.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+namespace zr {
+namespace {
+
+/// 0, 1, 2 ... row by row.
+std::vector<double> Ramp(int count)
+{
+    std::vector<double> values(count);
+    std::iota(values.begin(), values.end(), 0.0);
+    return values;
+}
+
+/// Shows a value as that much red, and counts the samples that it was asked for.
+struct TRedImage : TGQMatrixImage {
+    int Colored = 0;
+
+    TRedImage(int nx, int ny, QSize area)
+    {
+        OnGetValueColor = [this](int, int, std::span<const double> values, std::span<QRgb> colors) {
+            Colored += static_cast<int>(values.size());
+            std::ranges::transform(values, colors.begin(), [](double v) { return qRgb(static_cast<int>(v), 0, 0); });
+        };
+        SetNewData(Ramp(nx * ny), nx, ny);
+        resize(area.grownBy(Surround()));
+    }
+};
+
+TEST(MatrixImage, APixelShowsTheSampleThatItConvertsTo)
+{
+    TRedImage image(8, 5, {80, 100});
+    ASSERT_EQ(image.DataRect().size(), QSize(80, 100));
+    for (const QPoint offset : {QPoint(0, 0), QPoint(9, 19), QPoint(10, 20), QPoint(37, 61), QPoint(79, 99)}) {
+        const QPoint pixel = image.DataRect().topLeft() + offset;
+        const TDPoint data = image.PixelToData(pixel);
+        EXPECT_EQ(image.PixelColor(pixel).Red(), static_cast<int>(data.y) * 8 + static_cast<int>(data.x));
+        EXPECT_EQ(image.DataToPixel(data), pixel);
+    }
+    EXPECT_EQ(image.CellsToPixels(TRect::OfSize(8, 5)), image.DataRect());
+}
+
+TEST(MatrixImage, TheRoomAroundTheDataDoesNotDependOnItsSize)
+{
+    TGQMatrixImage image;
+    image.SetTitle("Title");
+    image.LeftAxis().SetRange(0, 9.96);
+    image.BottomAxis().SetRange(-2.5, 1250);
+    for (const int length : {10, 100, 300, 777, 1024}) {
+        image.resize(QSize(length, length).grownBy(image.Surround()));
+        EXPECT_EQ(image.DataRect().size(), QSize(length, length));
+    }
+}
+
+TEST(MatrixImage, ColoursOnlyWhatChangedAndPaintsABurstOnce)
+{
+    TRedImage image(8, 5, {80, 100});
+    int paints = 0;
+    image.OnDrawBuffer = [&](QPainter&) { ++paints; };
+    image.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&image));
+    EXPECT_EQ(std::exchange(image.Colored, 0), 40);
+
+    paints = 0;
+    const std::vector<double> column(5, 200);
+    EXPECT_TRUE(image.UpdateDataRect(column, {3, 0, 3, 4}));
+    EXPECT_FALSE(image.UpdateDataRect(column, {3, 1, 3, 5}));
+    EXPECT_FALSE(image.UpdateDataRect(column, {0, 0, 7, 0}));
+    image.Redraw();
+    image.Redraw();
+    ASSERT_TRUE(test::WaitFor([&] { return paints > 0; }));
+    test::Settle();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(image.Colored, 5);
+    EXPECT_EQ(image.PixelColor(image.DataToPixel({3.5, 2.5})).Red(), 200);
+}
+
+TEST(MatrixImage, AnUpdatedPartLooksAsIfAllWereNew)
+{
+    for (const bool bilinear : {false, true}) {
+        for (const QSize area : {QSize(16, 12), QSize(64, 48), QSize(6, 5)}) {
+            TRedImage image(16, 12, area);
+            image.SetBilinearInterpolation(bilinear);
+            image.SaveToBitmap();
+            image.UpdateDataRect(std::vector<double>(16, 255), {0, 6, 15, 6});
+            const QImage updated = image.SaveToBitmap();
+            image.Recolor();
+            EXPECT_EQ(updated, image.SaveToBitmap()) << bilinear << ' ' << area.width();
+        }
+    }
+}
+
+TEST(MatrixImage, LeavesOutWhatIsNotFiniteAndSurvivesEmptyData)
+{
+    TGQMatrixImage image;
+    image.SetColor(clAqua);
+    image.SetNewData({-1, 3, NAN, INFINITY}, 4, 1);
+    const TColor expected[] = {clBlack, clWhite, clAqua, clAqua};
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(TColor(image.DataBitmap().pixelColor(x, 0)), expected[x]);
+
+    image.SetNewData({1, 2, 3}, 2, 2);
+    image.resize(3, 3);
+    EXPECT_TRUE(image.DataBitmap().isNull());
+    EXPECT_EQ(image.SaveToBitmap().size(), QSize(3, 3));
+    EXPECT_EQ(image.DataToPixel({1, NAN}), image.DataRect().topLeft());
+}
+
+TEST(PaletteBar, RunsFromBottomToTopLevelWithItsImage)
+{
+    TGQMatrixImage image;
+    TGQPaletteBar bar;
+    bar.AlignWith(image);
+    image.SetTitle("Title");
+    image.resize(300, 250);
+    bar.resize(bar.sizeHint().width(), 250);
+
+    const QRect shown = bar.GraphRect();
+    EXPECT_EQ(shown.top(), image.DataRect().top());
+    EXPECT_EQ(shown.bottom(), image.DataRect().bottom());
+    const QImage picture = bar.SaveToBitmap();
+    EXPECT_EQ(TColor(picture.pixelColor(shown.topLeft())), clWhite);
+    EXPECT_EQ(TColor(picture.pixelColor(shown.bottomRight())), clBlack);
+}
+
+TEST(AxisImage, ConvertsValuesAndLetsASelectorTakeTheDrag)
+{
+    TGQAxisImage image;
+    image.LeftAxis().SetRange(0, 100);
+    image.BottomAxis().SetRange(-10, 10);
+    image.resize(QSize(201, 101).grownBy(image.Surround()));
+    EXPECT_EQ(image.ValueToGraphPoint({0, 25}), image.GraphRect().topLeft() + QPoint(100, 75));
+    EXPECT_FALSE(image.ValueToGraphPoint({11, 25}));
+    EXPECT_FALSE(image.ValueToGraphPoint({NAN, 25}));
+
+    TGQGraphSelector& selector = image.Selectors().Add(image.LeftAxis(), clMaroon);
+    selector.SetPos(25);
+    const QSignalSpy presses(&image, &TGQImage::MouseDown);
+    test::Drag(image, *image.ValueToGraphPoint({0, 25}), *image.ValueToGraphPoint({0, 60}));
+    EXPECT_NEAR(selector.Pos(), 60, 1e-9);
+    EXPECT_TRUE(presses.isEmpty());
+}
+
+} // namespace
+} // namespace zr
