@@ -65,7 +65,9 @@ private:
 TNodesGrid::TNodesGrid(QWidget* parent) : QTableWidget(0, ColumnCount, parent)
 {
     setItemDelegate(new TCellEditor(*this));
-    setEditTriggers(AllEditTriggers);
+    setEditTriggers(EditKeyPressed | AnyKeyPressed);
+    connect(this, &QTableWidget::clicked, this,
+            [this](const QModelIndex& cell) { edit(cell, AllEditTriggers, nullptr); });
     setSelectionMode(SingleSelection);
     setTabKeyNavigation(false);
     setWordWrap(false);
@@ -75,7 +77,6 @@ TNodesGrid::TNodesGrid(QWidget* parent) : QTableWidget(0, ColumnCount, parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setMinimumSectionSize(fontMetrics().horizontalAdvance("0000"));
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
     ShowNodes({}, {});
 }
 

@@ -65,9 +65,12 @@ TEST(NodesGrid, TakesIndicesAndPositionsAndUndoesBadEntries)
         TDPoint Node;
         const char* Shown;
     } cases[] = {
-        {PositionX, "12,5", {2, 20}, "10.000"}, {PositionX, "9999", {99, 20}, "495.000"},
-        {PositionY, "3", {7, 69}, "3.000"},     {IndexY, "99", {7, 0}, "99"},
-        {IndexX, "100", start, "7"},            {IndexX, "x-7", start, "7"},
+        {PositionX, "12,5", {2, 20}, "10.000"},
+        {PositionX, "9999", {99, 20}, "495.000"},
+        {PositionY, "3", {7, 69}, "3.000"},
+        {IndexY, "99", {7, 0}, "99"},
+        {IndexX, "100", start, "7"},
+        {IndexX, "x-7", start, "7"},
         {PositionY, ".", start, "7.900"},
     };
     TNodesGrid grid;
