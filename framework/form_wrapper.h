@@ -30,29 +30,41 @@ private:
     void Attach(IZRDataField* field);
 };
 
-/// `T`'s constructor takes the wrapper as an `IZRClass*`, which has its field by then.
 template <class T>
 class TZRForm final : public TFormWrapper {
 public:
-    using TFormWrapper::TFormWrapper;
+    using TCreate = std::function<T*(IZRClass* wrapper)>;
+
+    TZRForm(QString name, IZRFactoryClass* factory, TCreate create)
+        : TFormWrapper(std::move(name), factory), FCreate(std::move(create))
+    {}
 
     T* Form() const { return static_cast<T*>(FForm.data()); }
 
 private:
-    TForm* CreateForm() override { return new T(this); }
+    TForm* CreateForm() override { return FCreate(this); }
+
+    TCreate FCreate;
 };
 
+/// Makes wrappers named `formName` for windows of `T`. Its constructor takes the wrapper as an
+/// `IZRClass*`, which has its field by then, and the `shared` objects of the module, if any, by reference.
 template <class T>
 class TZRFormFactoryClass final : public IZRFactoryClass {
 public:
-    TZRFormFactoryClass(QString name, QString formName) : FName(std::move(name)), FFormName(std::move(formName)) {}
+    template <class... Shared>
+    TZRFormFactoryClass(QString name, QString formName, Shared&... shared)
+        : FName(std::move(name)), FFormName(std::move(formName)),
+          FCreateForm([&shared...](IZRClass* wrapper) { return new T(wrapper, shared...); })
+    {}
 
     QString GetName() const override { return FName; }
-    std::unique_ptr<IZRClass> Create() override { return std::make_unique<TZRForm<T>>(FFormName, this); }
+    std::unique_ptr<IZRClass> Create() override { return std::make_unique<TZRForm<T>>(FFormName, this, FCreateForm); }
 
 private:
     QString FName;
     QString FFormName;
+    typename TZRForm<T>::TCreate FCreateForm;
 };
 
 /// Opens a view: makes `field` the active one, adds `object` to it and sends it `ZRE_ATTACH`.

@@ -42,17 +42,23 @@ using TPlainClass = TZRClassT<IZRDataSet*, IZRDataField*>;
 /// For view clients, form wrappers and renderers, which keep their data alive.
 using TCountedClass = TZRClassT<IH<IZRDataSet>, IH<IZRDataField>>;
 
-/// Makes objects of `T`, whose constructor takes the factory as an `IZRFactoryClass*`.
+/// Makes objects of `T`. Its constructor takes the factory as an `IZRFactoryClass*`, and then the
+/// `shared` objects of the module, if any, by reference.
 template <class T>
 class TZRFactoryClass final : public IZRFactoryClass {
 public:
-    explicit TZRFactoryClass(QString name) : FName(std::move(name)) {}
+    template <class... Shared>
+    explicit TZRFactoryClass(QString name, Shared&... shared)
+        : FName(std::move(name)), FCreate([this, &shared...] { return std::make_unique<T>(this, shared...); })
+    {}
+    Q_DISABLE_COPY_MOVE(TZRFactoryClass)
 
     QString GetName() const override { return FName; }
-    std::unique_ptr<IZRClass> Create() override { return std::make_unique<T>(this); }
+    std::unique_ptr<IZRClass> Create() override { return FCreate(); }
 
 private:
     QString FName;
+    std::function<std::unique_ptr<IZRClass>()> FCreate;
 };
 
 /// The field's companion `Interface::CompanionName`, or null: `FindCompanion<IPalette>(field)`.
