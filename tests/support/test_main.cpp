@@ -5,6 +5,30 @@
 
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
+namespace {
+
+/// Closing the display unloads the OpenGL driver, whose own globals the leak checker would then report under
+/// no name that a suppression could match.
+void KeepGraphicsDriverLoaded()
+{
+    QByteArrayList libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<QByteArrayList*>(list)->append(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const QByteArray& path : libraries) {
+        if (path.endsWith("_dri.so"))
+            dlopen(path.constData(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
@@ -17,5 +41,7 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const QApplication application(argc, argv);
     zr::ApplyLook();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    KeepGraphicsDriverLoaded();
+    return result;
 }
