@@ -1,0 +1,86 @@
+#include "benchmarks/yardstick.h"
+#include "platform/data/data_set.h"
+#include "platform/data/matrix_data.h"
+#include "platform/data/table_data.h"
+#include "platform/data/text_format.h"
+#include "platform/data/vrx_format.h"
+
+#include <QBuffer>
+
+#include <benchmark/benchmark.h>
+
+namespace zr::bench {
+
+namespace {
+
+TPZRMatrixData Surface(const benchmark::State& state)
+{
+    return SurfaceField(static_cast<int>(state.range(0)));
+}
+
+/// What every operation that rewrites a matrix pays before it computes anything.
+void RewriteRows(benchmark::State& state)
+{
+    TPZRMatrixData matrix = Surface(state);
+    std::vector<double> row(matrix->GetNx());
+    for (auto _ : state) {
+        for (int y = 0; y < matrix->GetNy(); ++y) {
+            matrix->ReadRow(y, row);
+            matrix->WriteRow(y, row);
+        }
+    }
+}
+BENCHMARK(RewriteRows)->Arg(1024);
+
+void Range(benchmark::State& state)
+{
+    const TPZRMatrixData matrix = Surface(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(matrix->GetRange());
+}
+BENCHMARK(Range)->Arg(1024);
+
+void ConvertToIntegers(benchmark::State& state)
+{
+    const TPZRMatrixData matrix = Surface(state);
+    for (auto _ : state) {
+        TSPMMatrixMinInfo info = matrix->GetSPMMatrixMinInfo();
+        benchmark::DoNotOptimize(TPMatrixDataBase::ConvertZRMatrixData<std::int32_t>(info, matrix->GetSamples()));
+    }
+}
+BENCHMARK(ConvertToIntegers)->Arg(1024);
+
+void AppendTableRows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const IH<TZRDataSet> dataSet = TZRDataSet::Create();
+        TPTableData table = TPTableData::CreateZRTableData(dataSet, "Curve", "Curve", 2);
+        for (int row = 0; row < state.range(0); ++row) {
+            table.AddRows(1);
+            table.SetData(1, row, row);
+        }
+    }
+}
+BENCHMARK(AppendTableRows)->Arg(1000000);
+
+void DecodeNative(benchmark::State& state)
+{
+    const QByteArray bytes = EncodeVrx(*Surface(state)->GetField()->GetDataSet());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecodeVrx(bytes, *TZRDataSet::Create(), {}));
+}
+BENCHMARK(DecodeNative)->Arg(4096);
+
+void DecodeText(benchmark::State& state)
+{
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    WriteFieldsAsText(std::array{Surface(state)->GetField()}, text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadFieldsFromText(text.data(), *TZRDataSet::Create(), {}));
+}
+BENCHMARK(DecodeText)->Arg(1024);
+
+} // namespace
+
+} // namespace zr::bench
