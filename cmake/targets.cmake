@@ -36,7 +36,7 @@ zr_add_header_tier(core HEADERS ${core_headers} LIBRARIES Qt6::Gui OPTIONS ${num
 zr_add_header_tier(widgets HEADERS ${widget_headers} LIBRARIES Qt6::Widgets)
 if(BUILD_TESTING)
     zr_add_header_tier(tests HEADERS ${widget_headers} <QTest> <gmock/gmock.h> <gtest/gtest.h>
-                       LIBRARIES Qt6::Widgets Qt6::Test GTest::gmock)
+                       LIBRARIES Qt6::Widgets Qt6::Network Qt6::Test GTest::gmock)
 endif()
 
 # Makes `folders` (relative to the current one) includable by whoever links `target`.
