@@ -165,6 +165,7 @@ function(zr_add_module name)
     target_link_options(${name} PRIVATE LINKER:--version-script=${exports})
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${exports})
     target_compile_definitions(${name} PRIVATE ZR_DELIVERABLE="${name}")
+    set_property(GLOBAL APPEND PROPERTY ZR_MODULES ${name})
     zr_embed_resources(${name})
     zr_add_data_folder(presets)
 
