@@ -26,6 +26,8 @@ constexpr char TextSection[] = "Host";
 constexpr char GeometryValue[] = "WindowGeometry";
 constexpr char LayoutValue[] = "WindowLayout";
 constexpr QSize LargestFirstSize{1680, 1000};
+/// Room for the window manager's frame, which is not known before the window is shown.
+constexpr QSize FrameAllowance{8, 40};
 /// From this screen width on, one row holds all tool bars also with larger icons.
 constexpr int WideScreen = 1800;
 
@@ -45,7 +47,7 @@ TMainWindow::TMainWindow(TCore& core)
     setObjectName("MainWindow");
     setWindowTitle("zr");
     setWindowIcon(HostIcon("zr"));
-    resize(screen()->availableSize().boundedTo(LargestFirstSize));
+    resize((screen()->availableSize() - FrameAllowance).boundedTo(LargestFirstSize));
     setCentralWidget(FArea);
     statusBar()->setObjectName("StatusBar");
     statusBar()->addPermanentWidget(FProgress);

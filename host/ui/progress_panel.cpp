@@ -34,6 +34,7 @@ TProgressPanel::TProgressPanel() : FBar(new QProgressBar), FStopButton(new QTool
     layout->setContentsMargins({});
     layout->addWidget(FBar);
     layout->addWidget(FStopButton);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     hide();
 }
 
