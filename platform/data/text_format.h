@@ -9,7 +9,7 @@
 
 class QIODevice;
 
-// Matrices and tables as text, described in docs/file-formats.md.
+// Matrices and tables as text, described in docs/formats/data.md.
 
 namespace zr {
 

@@ -7,7 +7,7 @@
 
 class QIODevice;
 
-// The native format, described in docs/file-formats.md. It keeps every field and property bit for bit.
+// The native format, described in docs/formats/data.md. It keeps every field and property bit for bit.
 
 namespace zr {
 
