@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/core/parameters.h"
+#include "platform/data/matrix_data.h"
+
+namespace zr::filters {
+
+enum class TFilterKind { Median, Pulse };
+
+struct TFilterParameters {
+    static constexpr char FxKey[] = "/fx";
+    static constexpr char FyKey[] = "/fy";
+    static constexpr char NsKey[] = "/ns";
+    static constexpr char RectKey[] = "/r";
+
+    /// Nothing when a size is no integer, or below 1.
+    static std::optional<TFilterParameters> Read(TFilterKind kind, const TParameterList& items);
+
+    TFilterKind Kind = TFilterKind::Median;
+    int Fx = 3;
+    int Fy = 3;
+    /// How many window values the impulse-noise filter averages.
+    int Ns = 7;
+    /// Without one, the whole matrix.
+    std::optional<TRect> Rect;
+};
+
+/// Filters the samples as 32-bit integers. One that the filter does not change keeps its exact value.
+/// `shouldStop` gets the percentage done; after a stop, which answers false, the matrix is unchanged.
+bool FilterMatrix(TPZRMatrixData& matrix, const TFilterParameters& parameters,
+                  const std::function<bool(double percent)>& shouldStop);
+
+} // namespace zr::filters

@@ -1,0 +1,52 @@
+#include "api/protocol.h"
+#include "tests/support/test_bed.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+class FilterCommands : public testing::Test, protected TTestBed {
+protected:
+    FilterCommands() : TTestBed({"zrfltqb", "zrprot"}) {}
+
+    IZRDataField* Source = AddMatrix({12, 9, [](int x, int y) { return y == 4 && x % 6 == 2 ? 900 : 7; }, dt2us});
+};
+
+TEST_F(FilterCommands, DialogRunsAndRecordsTheSource)
+{
+    ExpectDialog([this](QDialog& dialog) {
+        EXPECT_FALSE(Find<QLineEdit>("EDNumSign", &dialog).isEnabled());
+        Find<QLineEdit>("EDX", &dialog).selectAll();
+        Find<QLineEdit>("EDX", &dialog).insert("5");
+        Click(Find<QPushButton>("BBOK", &dialog));
+    });
+    Trigger("Functions/Filters/Medium filter");
+
+    IZRDataField* result = Host().ActiveDataField();
+    EXPECT_EQ(result->GetDescription(), "Medium filter 5x3 inside rect (0;0 - 12;9)");
+    ExpectHeights(
+        result, [](int, int) { return 7; }, 0);
+    EXPECT_EQ(TPZRMatrixData(Source)->GetValue(2, 4), 900);
+    EXPECT_EQ(Service<IProtocol>().GetProtocol(Source->GetDataSet()),
+              QStringList("zrfltqb~/fx=5 /fy=3 DataField=Topography"));
+}
+
+TEST_F(FilterCommands, RefusedRunLeavesNothingAndARectangleIsClamped)
+{
+    for (const char* refused : {"/fx=0", "/FY=three", "/ns=-1"})
+        EXPECT_FALSE(Host().RunFunction("Filter: Pulse", refused)) << refused;
+    EXPECT_EQ(Source->GetDataSet()->ListFields().size(), 1U);
+    EXPECT_EQ(Service<IProtocol>().GetProtocol(Source->GetDataSet()), std::nullopt);
+
+    ASSERT_TRUE(Host().RunFunction("Filter: Pulse", "/r=5;99;-4;0"));
+    EXPECT_EQ(Host().ActiveDataField()->GetDescription(), "Pulse filter 3x3 inside rect (0;0 - 5;8)");
+    ExpectHeights(
+        Host().ActiveDataField(), [](int x, int y) { return x == 8 && y == 4 ? 900 : 7; }, 0);
+}
+
+} // namespace
+} // namespace zr::test

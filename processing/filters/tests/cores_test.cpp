@@ -1,0 +1,87 @@
+#include "processing/filters/core/filter_cores.h"
+
+#include "platform/data/data_set.h"
+#include "processing/filters/core/matrix_filter.h"
+#include "processing/filters/tests/plain_filters.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace zr::filters {
+namespace {
+
+using TSamples = std::vector<std::int32_t>;
+
+/// Runs `filter` on `source` and answers the destination.
+template <class Filter>
+TSamples Filtered(TFilterTask task, const TSamples& source, Filter filter)
+{
+    TSamples destination(source.size());
+    task.Source = source;
+    task.Destination = destination;
+    filter(task);
+    return destination;
+}
+
+TEST(FilterCores, AgreeWithTheirDefinition)
+{
+    const TFilterTask shapes[] = {
+        {70, 67, 3, 3, {0, 0, 70, 67}},
+        {70, 67, 4, 5, {69, 60, -3, 2}},
+        {70, 67, 11, 11, {0, 0, 69, 66}},
+        {70, 67, 20, 3, {9, 5, 66, 65}, 2},
+        {70, 9, 1, 1, {0, 0, 69, 8}},
+        {70, 9, 61, 5, {0, 0, 69, 8}},
+        {1, 40, 3, 3, {0, 0, 0, 39}},
+        {3, 3, 5, 5, {0, 0, 2, 2}},
+        {33, 31, 2000000000, 2000000000, {0, 0, 5, 3}},
+    };
+    std::mt19937 random(7);
+    TFilterProgress progress;
+    for (const std::int32_t bound : {3, 5000, std::numeric_limits<std::int32_t>::max()}) {
+        for (const TFilterTask& shape : shapes) {
+            SCOPED_TRACE(testing::Message() << shape.Fx << 'x' << shape.Fy << " within " << bound);
+            TSamples source(shape.Nx * shape.Ny);
+            std::ranges::generate(source, [&] { return std::uniform_int_distribution(-bound - 1, bound)(random); });
+
+            EXPECT_EQ(Filtered(shape, source, [&](auto& task) { MedianFilterCore(progress, task); }),
+                      Filtered(shape, source, PlainMedian));
+            EXPECT_EQ(Filtered(shape, source, [&](auto& task) { PulseFilterCore(progress, task, 7); }),
+                      Filtered(shape, source, [](auto& task) { PlainPulse(task, 7); }));
+        }
+    }
+}
+
+TEST(FilterCores, PulseRemovesASpikeAndLeavesFlatNegativeGround)
+{
+    TFilterProgress progress;
+    const TFilterTask centre{3, 3, 3, 3, {1, 1, 1, 1}};
+    const TSamples spiked{-3, -3, -3, -3, 900, -3, -3, -3, -3};
+    EXPECT_EQ(Filtered(centre, spiked, [&](auto& task) { PulseFilterCore(progress, task, 7); }), TSamples(9, -3));
+    Filtered(centre, spiked, [&](auto& task) {
+        EXPECT_EQ(PulseFilterCore(progress, task, 7, 1), TFilterAnswer::IterationLimit);
+        EXPECT_EQ(PulseFilterCore(progress, task, 0), TFilterAnswer::BadArguments);
+        task.Area = {3, 0, 4, 2};
+        EXPECT_EQ(MedianFilterCore(progress, task), TFilterAnswer::BadArguments);
+    });
+}
+
+TEST(MatrixFilter, KeepsSmallRealsAndWhatLiesOutsideTheRectangle)
+{
+    const IH<TZRDataSet> dataSet = TZRDataSet::Create();
+    TPZRMatrixData matrix(TPMatrixDataBase::CreateZRMatrixData(dataSet, "Topography", "Topography", 5, 1, dt8r));
+    const std::vector<double> heights{0.9, 0.1, 0.7, 1.0 / 3, 0.95};
+    matrix->WriteRow(0, heights);
+
+    EXPECT_FALSE(FilterMatrix(matrix, {}, [](double) { return true; }));
+    EXPECT_EQ(matrix->ReadValues(), heights);
+
+    using testing::DoubleNear;
+    EXPECT_TRUE(FilterMatrix(matrix, {.Rect = TRect{2, 0, 1, 9}}, [](double) { return false; }));
+    EXPECT_THAT(matrix->ReadValues(),
+                testing::ElementsAre(0.9, DoubleNear(0.7, 1e-8), DoubleNear(1.0 / 3, 1e-8), 1.0 / 3, 0.95));
+}
+
+} // namespace
+} // namespace zr::filters

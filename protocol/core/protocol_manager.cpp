@@ -1,0 +1,163 @@
+#include "protocol/core/protocol_manager.h"
+
+#include "api/events.h"
+#include "framework/core/parameters.h"
+#include "platform/system/delimited_text.h"
+#include "platform/system/numbers.h"
+#include "platform/system/trace.h"
+
+namespace zr::protocol {
+
+namespace {
+
+constexpr QChar ParameterMark = u'~';
+constexpr QChar IndexMark = u':';
+
+} // namespace
+
+void TProtManager::RegisterGate(const QString& name, TProtocolGate gate)
+{
+    FGates[name] = std::move(gate);
+}
+
+void TProtManager::AddRecord(IZRDataSet* dataSet, const QString& gateName, const QString& paramText)
+{
+    TProtocolDSEntry* entry = EntryForWriting(dataSet);
+    if (!entry || gateName.isEmpty())
+        return;
+
+    QString record = gateName;
+    if (const auto derived = std::ranges::find(entry->DataSets, dataSet); derived != entry->DataSets.end())
+        record += IndexMark + QString::number(derived - entry->DataSets.begin());
+    record += ParameterMark + paramText;
+    Trace(QString("Add SC: " + record));
+    entry->Lines.append(record);
+}
+
+void TProtManager::AddRecordParams(IZRDataSet* dataSet, const QString& gateName, const QStringList& params)
+{
+    AddRecord(dataSet, gateName, JoinDelimited(params, GetParamDelimiter()));
+}
+
+std::optional<QStringList> TProtManager::GetProtocol(IZRDataSet* dataSet) const
+{
+    const auto entry = FProtocols.find(ProtocolNameOf(dataSet));
+    return entry == FProtocols.end() ? std::nullopt : std::optional(entry->second.Lines);
+}
+
+void TProtManager::SetProtocol(IZRDataSet* dataSet, const QStringList& records)
+{
+    if (TProtocolDSEntry* entry = EntryForWriting(dataSet))
+        entry->Lines = records;
+}
+
+void TProtManager::ClearProtocol(IZRDataSet* dataSet)
+{
+    if (TProtocolDSEntry* entry = FindEntry(ProtocolNameOf(dataSet)))
+        entry->Lines.clear();
+}
+
+QChar TProtManager::GetParamDelimiter() const
+{
+    return TParameterList::Delimiter;
+}
+
+void TProtManager::AssociateDataSet(IZRDataSet* source, IZRDataSet* derived)
+{
+    if (TProtocolDSEntry* entry = source && derived ? FindEntry(source->GetName()) : nullptr) {
+        entry->DataSets.push_back(derived);
+        FAssociations[derived] = source->GetName();
+    }
+}
+
+void TProtManager::AddListener(IZRDataSet* dataSet, IZRClass* listener)
+{
+    if (TProtocolDSEntry* entry = listener ? FindEntry(ProtocolNameOf(dataSet)) : nullptr)
+        entry->Listeners.push_back(listener);
+}
+
+void TProtManager::PlayProtocol(IZRDataSet* dataSet, const std::function<bool(const QString& record)>& goOnAfter)
+{
+    // A gate may change the protocol, so it is looked up anew for each record.
+    for (qsizetype i = 0;; ++i) {
+        const QStringList records = GetProtocol(dataSet).value_or(QStringList());
+        if (i >= records.size() || (!PlayRecord(dataSet, records[i]) && !goOnAfter(records[i])))
+            return;
+    }
+}
+
+bool TProtManager::PlayRecord(IZRDataSet* dataSet, const QString& record)
+{
+    const qsizetype mark = record.indexOf(ParameterMark);
+    if (mark < 1)
+        return false;
+
+    QString gateName = record.left(mark);
+    IZRDataSet* target = dataSet;
+    if (const qsizetype indexMark = gateName.indexOf(IndexMark); indexMark > 0) {
+        target = DataSetByIndex(*dataSet, ParseInt(gateName.mid(indexMark + 1)).value_or(-1));
+        gateName.truncate(indexMark);
+    }
+    const auto gate = FGates.find(gateName);
+    if (!target || gate == FGates.end() || !gate->second)
+        return false;
+
+    const QString paramText = record.mid(mark + 1);
+    try {
+        return gate->second(target, paramText, SplitDelimited(paramText, GetParamDelimiter()));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TProtManager::NotifyListeners(IZRDataSet* dataSet)
+{
+    const TProtocolDSEntry* entry = FindEntry(ProtocolNameOf(dataSet));
+    for (IZRClass* listener : entry ? entry->Listeners : std::vector<IZRClass*>())
+        listener->HandleEvent(ZRE_PROTOCOL_QUERY, nullptr, nullptr);
+}
+
+void TProtManager::Forget(const IZRDataSet* dataSet)
+{
+    for (auto& [name, entry] : FProtocols) {
+        std::ranges::replace(entry.DataSets, dataSet, nullptr);
+        entry.Owners.erase(dataSet);
+    }
+    std::erase_if(FProtocols, [](const auto& named) { return named.second.Owners.empty(); });
+    std::erase_if(FAssociations, [&](const auto& association) {
+        return association.first == dataSet || !FProtocols.contains(association.second);
+    });
+}
+
+QString TProtManager::ProtocolNameOf(const IZRDataSet* dataSet) const
+{
+    const auto association = FAssociations.find(dataSet);
+    if (association != FAssociations.end())
+        return association->second;
+    return dataSet ? dataSet->GetName() : QString();
+}
+
+TProtManager::TProtocolDSEntry* TProtManager::FindEntry(const QString& name)
+{
+    const auto entry = FProtocols.find(name);
+    return entry == FProtocols.end() ? nullptr : &entry->second;
+}
+
+TProtManager::TProtocolDSEntry* TProtManager::EntryForWriting(const IZRDataSet* dataSet)
+{
+    const QString name = ProtocolNameOf(dataSet);
+    if (name.isEmpty())
+        return nullptr;
+    TProtocolDSEntry& entry = FProtocols[name];
+    if (!FAssociations.contains(dataSet))
+        entry.Owners.insert(dataSet);
+    return &entry;
+}
+
+IZRDataSet* TProtManager::DataSetByIndex(const IZRDataSet& dataSet, int index)
+{
+    const TProtocolDSEntry* entry = FindEntry(dataSet.GetName());
+    return entry && index >= 0 && index < std::ssize(entry->DataSets) ? entry->DataSets[index] : nullptr;
+}
+
+} // namespace zr::protocol

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "api/protocol.h"
+#include "framework/core/class_base.h"
+
+#include <map>
+#include <set>
+
+namespace zr::protocol {
+
+/// Keeps the records "gate[:index]~parameters" of each data set, under the set's name, and replays them.
+class TProtManager final : public TPlainClass, public IProtocol {
+public:
+    void RegisterGate(const QString& name, TProtocolGate gate) override;
+    void AddRecord(IZRDataSet* dataSet, const QString& gateName, const QString& paramText) override;
+    void AddRecordParams(IZRDataSet* dataSet, const QString& gateName, const QStringList& params) override;
+    std::optional<QStringList> GetProtocol(IZRDataSet* dataSet) const override;
+    void SetProtocol(IZRDataSet* dataSet, const QStringList& records) override;
+    void ClearProtocol(IZRDataSet* dataSet) override;
+    QChar GetParamDelimiter() const override;
+    void AssociateDataSet(IZRDataSet* source, IZRDataSet* derived) override;
+    void AddListener(IZRDataSet* dataSet, IZRClass* listener) override;
+
+    /// Performs the records in order. `goOnAfter` is asked about each one that cannot be performed.
+    void PlayProtocol(IZRDataSet* dataSet, const std::function<bool(const QString& record)>& goOnAfter);
+    void NotifyListeners(IZRDataSet* dataSet);
+    /// Drops what belongs to a data set that is being closed.
+    void Forget(const IZRDataSet* dataSet);
+
+private:
+    struct TProtocolDSEntry {
+        QStringList Lines;
+        /// The derived data sets; a record's index counts in here. A closed one leaves a null.
+        std::vector<IZRDataSet*> DataSets;
+        std::vector<IZRClass*> Listeners;
+        /// The data sets that wrote the entry under their own name. It goes with the last of them.
+        std::set<const IZRDataSet*> Owners;
+    };
+
+    QString ProtocolNameOf(const IZRDataSet* dataSet) const;
+    TProtocolDSEntry* FindEntry(const QString& name);
+    TProtocolDSEntry* EntryForWriting(const IZRDataSet* dataSet);
+    IZRDataSet* DataSetByIndex(const IZRDataSet& dataSet, int index);
+    bool PlayRecord(IZRDataSet* dataSet, const QString& record);
+
+    std::map<QString, TProtocolDSEntry> FProtocols;
+    std::map<QString, TProtocolGate> FGates;
+    /// From a derived data set to the name of its source.
+    std::map<const IZRDataSet*, QString> FAssociations;
+};
+
+} // namespace zr::protocol

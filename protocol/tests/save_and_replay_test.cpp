@@ -1,0 +1,79 @@
+#include "api/protocol.h"
+#include "platform/system/safe_file.h"
+#include "tests/support/test_bed.h"
+
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+constexpr char ReplayQuestion[] = "Do you want process a protocol?";
+
+class SaveProtocol : public testing::Test, protected TTestBed {
+protected:
+    SaveProtocol() : TTestBed({"zrfltqb", "zrleveling", "zrprot"}) {}
+
+    void Apply(const QString& function, const QString& parameters = {})
+    {
+        ASSERT_TRUE(Host().RunFunction(function, parameters)) << function;
+    }
+
+    IZRDataSet* Reopen(const QString& name, QMessageBox::StandardButton replay = QMessageBox::Yes)
+    {
+        Restart();
+        ExpectMessage(ReplayQuestion, replay);
+        return Host().OpenFile(Path(name));
+    }
+
+    static QString Names(IZRDataSet* dataSet)
+    {
+        QStringList names;
+        dataSet->ForEachField([&names](IZRDataField* field) { names.append(field->GetName()); });
+        return names.join(", ");
+    }
+};
+
+TEST_F(SaveProtocol, LaterStepsAreSavedWithTheReplayedOnes)
+{
+    IZRDataSet* dataSet = AddMatrix()->GetDataSet();
+    Apply("Leveling :Paraboloid");
+    ExpectMessage("Error of saving protocol!");
+    Trigger("File/Save protocol");
+
+    // Saving the data puts that result into the file, so its record is not needed any more.
+    ASSERT_TRUE(Host().SaveDataSet(dataSet, Path("scan.vrx")));
+    Apply("Filter: Pulse");
+    Trigger("File/Save protocol");
+    EXPECT_EQ(Names(Reopen("scan.vrx", QMessageBox::No)), "Topography, Leveling Paraboloid");
+
+    dataSet = Reopen("scan.vrx");
+    Host().SetActiveDataField(dataSet->FindFieldByName("Pulse filter 3x3"));
+    Apply("Filter: Medium", "/fx=5 /ns=2");
+    Trigger("File/Save protocol");
+    dataSet = Reopen("scan.vrx");
+    EXPECT_EQ(Names(dataSet), "Topography, Leveling Paraboloid, Pulse filter 3x3, Medium filter 5x3");
+    EXPECT_FALSE(dataSet->Properties().Has("Protocol"));
+    EXPECT_EQ(Service<IProtocol>().GetProtocol(dataSet),
+              QStringList({R"(zrfltqb~/ns=7 "DataField=Leveling Paraboloid")",
+                           R"(zrfltqb~/fx=5 "DataField=Pulse filter 3x3")"}));
+}
+
+TEST_F(SaveProtocol, TextDataIsConvertedAndABadRecordIsReported)
+{
+    ASSERT_TRUE(WriteTextFile(Path("scan.txt"), {"# Channel: Topography", "1 2", "3 5"}));
+    IZRDataSet* dataSet = Host().OpenFile(Path("scan.txt"));
+    Service<IProtocol>().AddRecord(dataSet, "zrleveling", "NumCmd=x DataField=Topography");
+    Apply("Leveling :Plane");
+
+    ExpectMessage("Do you want convert file to VRX file format?", QMessageBox::Yes);
+    ExpectFile(Path("converted"));
+    Trigger("File/Save protocol");
+
+    Restart();
+    ExpectMessage(ReplayQuestion, QMessageBox::Yes);
+    ExpectMessage("NumCmd=x DataField=Topography\ncontain errors. Continue?", QMessageBox::Yes);
+    EXPECT_EQ(Names(Host().OpenFile(Path("converted.vrx"))), "Topography, Leveling Plane");
+}
+
+} // namespace
+} // namespace zr::test

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "protocol/core/protocol_manager.h"
+
+namespace zr::protocol {
+
+/// Offers to replay a data set's stored protocol when its file is opened.
+class TProtDSComp final : public TPlainClass {
+public:
+    TProtDSComp(IZRFactoryClass* factory, TProtManager& manager);
+
+    void HandleEvent(int event, void* a, void* b) override;
+
+private:
+    void OfferReplay();
+
+    TProtManager& FManager;
+};
+
+} // namespace zr::protocol
