@@ -1,0 +1,72 @@
+#pragma once
+
+#include "afmclient/processes/recording.h"
+#include "platform/widgets/matrix_image.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QScrollArea>
+
+namespace zr::afmclient {
+
+/// A pane of the scan view: one channel in grey, and what is not scanned yet in teal.
+class TfrmView2D : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmView2D(QWidget* parent = nullptr);
+
+    /// Shows `field`, and offers the other fields of its data set. Null lets go of all.
+    void SetField(IZRDataField* field);
+    IZRDataField* Field() const { return FField; }
+    /// Holds from the next refresh on.
+    void SetScanned(ScanPattern pattern, TLineSpan lines);
+    void ShowLayer(int layer);
+    /// Steps through the channel list, and starts again at its end.
+    void ShowNextChannel(int steps);
+
+    /// Neither does anything in a hidden pane.
+    void RefreshAll();
+    void RefreshLines(TLineSpan lines);
+
+    /// The values from black to white.
+    TRange GreyRange() const { return FRange.value_or(TRange{}); }
+    /// The pane's size at `scale` pixels a sample.
+    QSize PaneSize(double scale = 1) const;
+    /// One pixel a sample, in place of filling the pane.
+    void SetActualSize(bool on);
+
+signals:
+    /// Other values, or another field.
+    void Refreshed();
+    void ViewSizeChosen(QSize paneSize);
+    /// The scanned part, one pixel a sample, and where it lies in the whole, which runs from 0 to 1 each way.
+    void PictureSent(const QImage& picture, const QRectF& part);
+
+private:
+    void CreatePopupMenu();
+    void FillSourceList();
+    void cobSourceClick();
+    void miSendToDarClick();
+    void imgMatrixGetValueColor(int column, int row, std::span<const double> values, std::span<QRgb> colors) const;
+    QSize MatrixSize() const;
+    /// Holds no sample before the first line.
+    TRect ScannedCells() const;
+
+    IH<IZRDataField> FField;
+    /// One for each item of `cobSource`.
+    std::vector<IH<IZRDataField>> FSources;
+    bool FMultilayer = false;
+    ScanPattern FPattern;
+    TLineSpan FScanned;
+    /// Lines between two full refreshes; 0 for none.
+    int FRefreshPeriod = 0;
+    std::optional<TRange> FRange;
+
+    QComboBox* cobSource;
+    QScrollArea* ScrollBox;
+    TGQMatrixImage* imgMatrix;
+    QMenu* PopupMenu;
+};
+
+} // namespace zr::afmclient

@@ -1,0 +1,91 @@
+#include "afmclient/panel/afm_panel.h"
+
+#include "afmclient/panel/inspector.h"
+#include "afmclient/panel/net_log.h"
+
+#include <QAction>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace zr::afmclient {
+
+namespace {
+
+/// Scrolls up and down only, and so is never narrower than its sheet.
+class TSheetScroller : public QScrollArea {
+public:
+    explicit TSheetScroller(QWidget* sheet)
+    {
+        setFrameShape(NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(sheet);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const int width = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
+        return {width, QScrollArea::minimumSizeHint().height()};
+    }
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::event(event);
+    }
+};
+
+} // namespace
+
+TfrmAfmPanel::TfrmAfmPanel(TAfmClient& client)
+    : QDockWidget("AFM control panel"), pgc(Named<QTabWidget>("pgc")), frmControl(new TfrmControl(client))
+{
+    setObjectName("frmAfmPanel");
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    setWidget(pgc);
+
+    tsControl = AddSheet("tsControl", "Control", frmControl);
+    tsArea = AddSheet("tsArea", "Range", new QWidget);
+    tsGenerator = AddSheet("tsGenerator", "Dynamic", new QWidget);
+    tsAll = AddSheet("tsAll", "  Brief ", new TfrmPropTable(client.Doc));
+    AddNetLog(client.Link);
+
+    connect(&client.Link, &TAfmBridge::MasterChanged, this, &TfrmAfmPanel::SetMaster);
+    SetMaster(client.Link.IsMaster());
+}
+
+QWidget* TfrmAfmPanel::AddSheet(const QString& name, const QString& caption, QWidget* frame)
+{
+    auto* sheet = Named<QWidget>(name);
+    sheet->setLayout(Row({frame}));
+    pgc->addTab(new TSheetScroller(sheet), caption);
+    return sheet;
+}
+
+void TfrmAfmPanel::AddNetLog(const TAfmBridge& link)
+{
+    auto* log = new TNetLog(link);
+    const int tab = pgc->addTab(log, "Net log");
+    pgc->setTabVisible(tab, false);
+
+    auto* actShowLogEx = Named<QAction>("actShowLogEx", this);
+    actShowLogEx->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F10);
+    actShowLogEx->setCheckable(true);
+    addAction(actShowLogEx);
+    connect(actShowLogEx, &QAction::toggled, this, [this, log, tab](bool shown) {
+        pgc->setTabVisible(tab, shown);
+        log->SetLogsBytes(shown);
+    });
+}
+
+void TfrmAfmPanel::SetMaster(bool master)
+{
+    for (QWidget* sheet : {tsControl, tsArea, tsGenerator, tsAll})
+        sheet->setEnabled(master);
+}
+
+} // namespace zr::afmclient
