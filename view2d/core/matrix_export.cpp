@@ -1,0 +1,50 @@
+#include "view2d/core/matrix_export.h"
+
+#include "platform/system/ansi_text.h"
+#include "platform/system/color_interpolation.h"
+#include "platform/system/safe_file.h"
+
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace zr::view2d {
+
+TStatus SaveSampleList(const QString& path, const QStringList& heading, const TPMatrixDataBase& matrix)
+{
+    const TSPMMatrixMinInfo info = matrix.GetSPMMatrixMinInfo();
+    const QString rule(51, '=');
+    const auto title = [](const TSPMAxisInfo& axis) {
+        return (FixedText(axis.Name) + ',' + FixedText(axis.Unit)).leftJustified(15);
+    };
+    return WriteFileSafely(path, [&](QIODevice& file) {
+        QTextStream out(&file);
+        out << heading.join('\n') << '\n' << rule << '\n';
+        out << title(info.X) << ' ' << title(info.Y) << ' ' << title(info.Z) << '\n' << rule << '\n';
+        std::vector<double> values(info.Nx);
+        for (int row = 0; row < info.Ny; ++row) {
+            matrix.ReadRow(row, values);
+            for (int column = 0; column < info.Nx; ++column) {
+                out << QString::asprintf("%-15.3f %-15.3f %-15.3f\n", AxisIndexToValue(info.X, column),
+                                         AxisIndexToValue(info.Y, row), values[column]);
+            }
+        }
+        return true;
+    });
+}
+
+QImage RenderGradient(const TPMatrixDataBase& matrix, TRange range, TColor bottom, TColor top)
+{
+    QImage picture(matrix.GetNx(), matrix.GetNy(), QImage::Format_RGB32);
+    const double perUnit = range.Span() > 0 ? 1 / range.Span() : 0;
+    std::vector<double> values(picture.width());
+    for (int row = 0; row < picture.height(); ++row) {
+        matrix.ReadRow(row, values);
+        std::ranges::transform(values, reinterpret_cast<QRgb*>(picture.scanLine(row)), [&](double value) {
+            return InterpolationColorBytes(bottom, top, (value - range.Min) * perUnit).ToRgb();
+        });
+    }
+    return picture;
+}
+
+} // namespace zr::view2d

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "api/status.h"
+#include "platform/data/matrix_data.h"
+
+#include <QImage>
+
+namespace zr::view2d {
+
+/// Writes `heading`, and then one line of X, Y and Z for each sample, row by row.
+TStatus SaveSampleList(const QString& path, const QStringList& heading, const TPMatrixDataBase& matrix);
+
+/// One pixel a sample, from `bottom` at the low end of `range` to `top` at its high end.
+QImage RenderGradient(const TPMatrixDataBase& matrix, TRange range, TColor bottom, TColor top);
+
+} // namespace zr::view2d

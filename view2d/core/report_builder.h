@@ -1,0 +1,41 @@
+#pragma once
+
+#include "view2d/core/selection_model.h"
+#include "view2d/core/shown_matrix.h"
+
+#include <QStringList>
+
+namespace zr::view2d {
+
+/// Measures a selection and the whole image, and says the result in lines of text.
+class TReportBuilder {
+public:
+    /// Nodes outside the matrix are measured at its edge.
+    static QStringList Build(const TShownMatrix& image, const TSelectionModel& selection, const QString& kindName,
+                             bool closedCurve);
+
+private:
+    TReportBuilder(const TShownMatrix& image, const TSelectionModel& selection);
+
+    void AddScanRange();
+    void AddNodeTable();
+    void AddSelection(bool closedCurve);
+    void AddSegments(std::size_t count, TExtent& total);
+    void AddCurve(bool closed);
+    void AddRect();
+    void AddAxisLine(bool alongX);
+    void AddRegions(double level, bool high);
+
+    void AddLengths(TDPoint from, TDPoint to);
+    void AddAreas(const TExtent& areas, const std::function<QString(double)>& areaText);
+    void AddAreasAndRoughness(const TExtent& areas, const TRoughnessStats& stats);
+    QString LengthText(double length) const;
+
+    const TShownMatrix& FImage;
+    const TSelectionModel& FSelection;
+    TSurfaceGauge FGauge;
+    TSelPoints FNodes;
+    QStringList FLines;
+};
+
+} // namespace zr::view2d

@@ -1,0 +1,60 @@
+#include "view2d/core/shown_matrix.h"
+
+#include "platform/system/ansi_text.h"
+
+#include <cmath>
+
+namespace zr::view2d {
+
+namespace {
+
+TScaledRange ReadableRange(const TSPMAxisInfo& axis, int count)
+{
+    return CorrectAxisData({axis.StartPoint, AxisIndexToValue(axis, count - 1)}, FixedText(axis.Unit));
+}
+
+} // namespace
+
+TShownMatrix::TShownMatrix(IZRDataField* field, TRange zRange)
+    : FMatrix(field), FMatrixInfo(FMatrix->GetSPMMatrixMinInfo()), FZRange(zRange),
+      FX(ReadableRange(FMatrixInfo.X, Nx())), FY(ReadableRange(FMatrixInfo.Y, Ny())),
+      FZ(CorrectAxisData(zRange, FixedText(FMatrixInfo.Z.Unit)))
+{
+    const auto toUnitOfX = [this](const TScaledRange& axis) {
+        return axis.Factor * ConvertPhisicalValue(axis.Unit, FX.Unit).Factor;
+    };
+    FReportScales = {FX.Factor, toUnitOfX(FY), toUnitOfX(FZ)};
+}
+
+QString TShownMatrix::Title() const
+{
+    const auto extent = [](const TScaledRange& axis) { return Fixed(std::abs(axis.Range.Span()), 1) + axis.Unit; };
+    return QString("%1 x %2 x %3 [%4 x %5]")
+        .arg(extent(FX), extent(FY), extent(FZ), QString::number(Nx()), QString::number(Ny()));
+}
+
+const TExtent& TShownMatrix::Areas() const
+{
+    if (!FAreas) {
+        TSurfaceGauge gauge = Gauge();
+        FAreas = {gauge.NominalArea({0, 0}, {Nx() - 1.0, Ny() - 1.0}), gauge.SurfaceArea(TRect::OfSize(Nx(), Ny()))};
+    }
+    return *FAreas;
+}
+
+const TRoughnessStats& TShownMatrix::Stats() const
+{
+    if (!FStats)
+        FStats = CalcRoughnessStats(FMatrix).value_or(TRoughnessStats{});
+    return *FStats;
+}
+
+QString Fixed(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return "-";
+    const bool showsAsZero = std::abs(value) * std::pow(10, decimals) < 0.5;
+    return QString::number(showsAsZero ? 0 : value, 'f', decimals);
+}
+
+} // namespace zr::view2d

@@ -1,0 +1,87 @@
+#include "view2d/ui/additional_data_page.h"
+
+#include "framework/module.h"
+#include "view2d/ui/named_control.h"
+#include "view2d/ui/view_window.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace zr::view2d {
+
+namespace {
+
+QLabel* ValueLabel(const char* name)
+{
+    auto* label = Named<QLabel>(name, "No");
+    label->setTextFormat(Qt::PlainText);
+    // The page must not change its width as the mouse moves.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+QLayout* TitledRow(QLabel* title, QLabel* value)
+{
+    QFont bold;
+    bold.setBold(true);
+    title->setFont(bold);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(5);
+    row->addWidget(title);
+    row->addWidget(value, 1);
+    return row;
+}
+
+} // namespace
+
+TFAdditionalData::TFAdditionalData(TViewHub& hub)
+    : FHub(hub), Label1(Named<QLabel>("Label1")), LBMatrixCurPos(ValueLabel("LBMatrixCurPos")),
+      LBFieldCurPos(ValueLabel("LBFieldCurPos")), Label2(Named<QLabel>("Label2")),
+      LBDataValue(ValueLabel("LBDataValue")), Memo(Named<QPlainTextEdit>("Memo"))
+{
+    setObjectName("FAdditionalData");
+    QFont fixed("Courier New", 8);
+    fixed.setStyleHint(QFont::Monospace);
+    Memo->setFont(fixed);
+    Memo->setReadOnly(true);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(2);
+    layout->addLayout(TitledRow(Label1, LBMatrixCurPos));
+    layout->addWidget(LBFieldCurPos);
+    layout->addLayout(TitledRow(Label2, LBDataValue));
+    layout->addWidget(Memo, 1);
+
+    connect(&hub, &TViewHub::CursorMoved, this, &TFAdditionalData::ShowCursorInfo);
+    connect(&hub, &TViewHub::ViewChanged, this, &TFAdditionalData::UpdateReport);
+    Localize();
+}
+
+void TFAdditionalData::Localize()
+{
+    Label1->setText(ModuleText(3, "Cursor position at:"));
+    Label2->setText(ModuleText(4, "Data value:"));
+}
+
+void TFAdditionalData::ShowCursorInfo(const TCursorInfo& info)
+{
+    LBMatrixCurPos->setText(info.MatrixPosition);
+    LBFieldCurPos->setText(info.FieldPosition);
+    LBDataValue->setText(info.Value);
+}
+
+void TFAdditionalData::UpdateReport()
+{
+    if (!FHub.View())
+        return;
+    // Whoever watches a figure while moving the selection keeps it in sight.
+    const int scrolled = Memo->verticalScrollBar()->value();
+    Memo->setPlainText(FHub.View()->MeasurementReport().join('\n'));
+    Memo->verticalScrollBar()->setValue(scrolled);
+}
+
+} // namespace zr::view2d

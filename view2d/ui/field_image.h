@@ -1,0 +1,48 @@
+#pragma once
+
+#include "api/palette.h"
+#include "platform/widgets/matrix_image.h"
+#include "view2d/core/shown_matrix.h"
+#include "view2d/core/view_options.h"
+#include "view2d/ui/lit_rendering.h"
+
+namespace zr::view2d {
+
+/// A matrix field with its axes: in its palette's colours, or rendered under a light. Either is made when the
+/// image is next drawn, so a burst of changes costs one picture.
+class TFieldImage : public TGQMatrixImage {
+public:
+    explicit TFieldImage(QWidget* parent);
+
+    /// Takes the samples and the captions. Without a `palette` the picture is grey.
+    void ShowMatrix(const TShownMatrix& matrix, const IPalette* palette);
+    void ApplyOptions(const TViewOptions& options);
+    /// A lit picture is not rendered again while the palette is still being edited.
+    void PaletteChanged(bool final);
+    /// What lies outside the regions turns black, except in a lit picture.
+    void MaskBy(std::span<const TRegion> regions);
+    bool IsMasked() const { return !FLit && FPalette && !FMask.IsEmpty(); }
+    /// Lets go of the field, the palette and the renderer.
+    void Detach();
+
+protected:
+    void Draw(QPainter& painter) override;
+
+private:
+    void UpdateImage();
+    void RenderLater();
+    void CopyRendering();
+    void GetValueColors(int column, int row, std::span<const double> values, std::span<QRgb> colors) const;
+
+    TPZRMatrixData FMatrix;
+    const IPalette* FPalette = nullptr;
+    TRegionMask FMask;
+    TView3DSettings FViewSettings;
+    std::unique_ptr<TLitRendering> FLit;
+    bool FRenderingStale = false;
+};
+
+/// Such as "X, µm".
+QString AxisTitle(const TSPMAxisInfo& axis, const TScaledRange& range);
+
+} // namespace zr::view2d
