@@ -1,0 +1,46 @@
+#pragma once
+
+#include "api/data.h"
+#include "crosssection/core/profile.h"
+
+#include <functional>
+
+namespace zr::crosssection {
+
+/// Ties a profile's path to the selection of a 2D view, and shows the markers on that view.
+///
+/// A view tells only one receiver about each type of selection, so of several profiles the last one to attach or to
+/// call `PushPath` follows it.
+class TViewLink {
+public:
+    /// `pathChanged` runs when the user has changed the path, or is still `dragging` it.
+    TViewLink(TProfile& profile, std::function<void(bool dragging)> pathChanged);
+    Q_DISABLE_COPY_MOVE(TViewLink)
+
+    /// Takes the path from the view of `field`, if it has one. A selection that is no path gives way to the middle row.
+    void Attach(IZRDataField* field);
+    void Detach();
+    /// Lets go of the view if `form`, which is closing, stands for it.
+    void FormClosing(const IZRClass* form);
+
+    /// Makes the profile's path the view's selection, and follows that again.
+    void PushPath();
+    void RedrawMarkers();
+
+private:
+    void OnSelectionChanged(TSelectionType type, const TSelPoints* nodes, TSelChangeState state);
+    void DrawMarkersOn2DView(QPainter& painter, const QRect& area);
+
+    TSelChangeEvent ChangeHandler() { return TSelChangeEvent::Bind<&TViewLink::OnSelectionChanged>(this); }
+    TSelPaintEvent PaintHandler() { return TSelPaintEvent::Bind<&TViewLink::DrawMarkersOn2DView>(this); }
+    bool IsFollowing() { return FView2D && FView2D->GetChangeHandler(FSelType) == ChangeHandler(); }
+
+    TProfile& FProfile;
+    std::function<void(bool dragging)> FPathChanged;
+    IView2D* FView2D = nullptr;
+    /// The view as the host knows it. Only the address is used.
+    const IZRClass* FViewForm = nullptr;
+    TSelectionType FSelType = TSelectionType::Line;
+};
+
+} // namespace zr::crosssection
