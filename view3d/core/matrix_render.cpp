@@ -1,0 +1,297 @@
+#include "view3d/core/matrix_render.h"
+
+#include "platform/data/matrix_data.h"
+#include "platform/system/ansi_text.h"
+#include "platform/system/numbers.h"
+#include "view3d/core/annotations.h"
+#include "view3d/scene/gl.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace zr::view3d {
+
+using namespace GQGLC;
+
+namespace {
+
+constexpr double NearPlane = 0.1;
+constexpr double PanStep = 0.01;
+/// How far the grid floats above the surface, as a share of the height range.
+constexpr double GridLift = 0.005;
+constexpr int InfoGap = 5;
+
+void Place(TOrbit& orbit, std::uint16_t tilt, std::uint16_t orientation, float distance)
+{
+    orbit.SetTilt(tilt);
+    orbit.SetOrientation(orientation);
+    orbit.SetDistance(distance);
+}
+
+std::tuple<std::uint16_t, std::uint16_t, float> PlaceOf(const TOrbit& orbit)
+{
+    return {static_cast<std::uint16_t>(orbit.Tilt()), static_cast<std::uint16_t>(orbit.Orientation()),
+            orbit.Distance()};
+}
+
+} // namespace
+
+TMatrix3DRender::TMatrix3DRender(IZRFactoryClass* factory) : TCountedClass("Noname", factory)
+{
+    Place(FCamera, 45, 225, 3);
+}
+
+void TMatrix3DRender::InitGL()
+{
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_NORMALIZE);
+    glEnable(GL_AUTO_NORMAL);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void TMatrix3DRender::Resize(int width, int height)
+{
+    glViewport(0, 0, width, height);
+}
+
+bool TMatrix3DRender::SetData(IZRDataField* field, const TView3DSettings* settings)
+{
+    SetDataField(field);
+    if (!field)
+        FColorMapField = nullptr;
+    const TPZRMatrixData matrix(field);
+    if (matrix) {
+        LoadHeights(matrix);
+        FStats = CalcRoughnessStats(matrix).value_or(TRoughnessStats{});
+    }
+    if (settings)
+        SetSettings(*settings);
+    return static_cast<bool>(matrix);
+}
+
+void TMatrix3DRender::LoadHeights(const TPZRMatrixData& matrix)
+{
+    TSPMMatrixMinInfo header = matrix->GetSPMMatrixMinInfo();
+    auto heights = TPMatrixDataBase::ConvertZRMatrixData<std::int16_t>(header, matrix->GetSamples());
+    // Heights that cannot be converted lie flat.
+    heights.resize(std::size_t{header.Nx} * header.Ny);
+    // Under a negative scale the largest sample is the lowest point. Unlike negation, the complement cannot overflow.
+    if (header.Z.Scale < 0)
+        std::ranges::transform(heights, heights.begin(), [](int height) { return static_cast<std::int16_t>(~height); });
+
+    const auto [lowest, highest] = std::ranges::minmax(heights);
+    const int middle = (lowest + highest) / 2;
+    for (std::int16_t& height : heights)
+        height = static_cast<std::int16_t>(height - middle);
+    FZRange = highest - lowest;
+    FZBase = lowest - middle;
+    FScale = TSurfaceScale(header, FZRange);
+    FMesh.SetHeights(header.Nx, header.Ny, std::move(heights));
+}
+
+bool TMatrix3DRender::SetSkin(IZRDataField* changedField)
+{
+    const QString name = FixedText(FRenderSettings.ColorMap);
+    IZRDataField* named = FDataField && !name.isEmpty() ? FDataField->GetDataSet()->FindFieldByName(name) : nullptr;
+    IZRDataField* field = named ? named : FDataField.Get();
+    if (changedField && changedField != field && field == FColorMapField && name == FLastColorMap)
+        return false;
+    FColorMapField = field;
+    FLastColorMap = name;
+
+    const TPZRMatrixData skin(field);
+    const IPalette* palette = Palette();
+    if (!skin || !palette)
+        return false;
+    FColorMapTitle = FixedText(skin->GetZAxis().Name) + ',' + FixedText(skin->GetZAxis().Unit);
+    FColorRange = skin->GetRange().value_or(TRange{});
+    ColorMesh(skin, *palette);
+    return true;
+}
+
+void TMatrix3DRender::ColorMesh(const TPZRMatrixData& skin, const IPalette& palette)
+{
+    std::vector<double> values(std::min(skin->GetNx(), FMesh.Nx()));
+    std::vector<QRgb> colors(values.size());
+    for (int row = 0; row < FMesh.Ny(); ++row) {
+        skin->ReadRow(row % skin->GetNy(), values);
+        palette.GetColors(values, colors);
+        FMesh.SetRowColors(row, colors);
+    }
+}
+
+void TMatrix3DRender::SetSettings(const TView3DSettings& settings)
+{
+    FRenderSettings = settings;
+    ApplySettings();
+}
+
+void TMatrix3DRender::ApplySettings()
+{
+    const TView3DSettings& settings = FRenderSettings;
+    Place(FLight, settings.LightTilt, settings.LightOrientation, settings.LightDistance);
+    FLight.Positional = !settings.LightDirectional;
+    FLight.Ambient = settings.LightAmbient;
+    FLight.Diffuse = settings.LightDiffuse;
+    FLight.Specular = settings.LightSpecular;
+    Place(FCamera, settings.CameraTilt, settings.CameraOrientation, settings.CameraDistance);
+
+    FMesh.PerNodeColors = !settings.SingleColorMaterial;
+    FMesh.Material = {settings.MaterialAmbient, settings.MaterialDiffuse, settings.MaterialSpecular,
+                      settings.MaterialEmission, static_cast<float>(settings.Shininess)};
+    FBlockMaterial = FMesh.Material;
+    FBlockMaterial.Diffuse = settings.BlockColor;
+
+    if (FixedText(settings.ColorMap) != FLastColorMap)
+        SetSkin(nullptr);
+}
+
+TView3DSettings TMatrix3DRender::GetSettings()
+{
+    TView3DSettings& settings = FRenderSettings;
+    std::tie(settings.LightTilt, settings.LightOrientation, settings.LightDistance) = PlaceOf(FLight);
+    std::tie(settings.CameraTilt, settings.CameraOrientation, settings.CameraDistance) = PlaceOf(FCamera);
+    return settings;
+}
+
+QStringList TMatrix3DRender::InfoLines() const
+{
+    return FRenderSettings.DrawInfo ? FScale.InfoLines(SceneHeight(), FStats) : QStringList(2);
+}
+
+double TMatrix3DRender::SceneHeight() const
+{
+    // Normals cannot be transformed by a scale of 0.
+    constexpr double lowest = 1e-4;
+    constexpr double highest = 100;
+    return FRenderSettings.SurfaceScale > lowest ? std::min<double>(FRenderSettings.SurfaceScale, highest) : lowest;
+}
+
+double TMatrix3DRender::HeightStep() const
+{
+    return SceneHeight() / std::max(FZRange, 1);
+}
+
+void TMatrix3DRender::Paint()
+{
+    const TView3DSettings& settings = FRenderSettings;
+    if (FColorMapField && FColorMapField != FDataField && FColorMapField->IsDetached())
+        SetSkin(nullptr);
+    FMesh.SetStep(FMoving ? settings.SurfaceSimplificationMoving : settings.SurfaceSimplificationStill);
+
+    const auto background = ToFloats(settings.BackgroundColor);
+    glClearColor(background[0], background[1], background[2], 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (FMesh.IsEmpty())
+        return;
+
+    PlaceCamera();
+    DrawSurface();
+    if (settings.DrawAxis)
+        DrawAxes();
+    if (FLightDrag)
+        DrawLamp(FLight);
+    if (settings.DrawInfo) {
+        FInfoText.Font = {FixedText(settings.InfoFontName), RoundToInt(settings.InfoFontSize * FPixelRatio),
+                          settings.InfoFontBold, settings.InfoFontItalic};
+        glColor4fv(ToFloats(settings.InfoColor).data());
+        DrawInfoLines(InfoLines(), FInfoText, RoundToInt(InfoGap * FPixelRatio));
+    }
+    glFlush();
+}
+
+void TMatrix3DRender::PlaceCamera() const
+{
+    const double farPlane = std::max(10.0, FCamera.Distance() + 2.0);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (FRenderSettings.PerspectiveProjection) {
+        const QSizeF viewport = ViewportSize().expandedTo({1, 1});
+        gluPerspective(std::clamp<int>(FRenderSettings.PerspectiveAngle, 1, 179), viewport.width() / viewport.height(),
+                       NearPlane, farPlane);
+    } else {
+        const double halfWidth = FCamera.Distance() * FScale.ExtentX / 2;
+        const double halfHeight = FCamera.Distance() * FScale.ExtentY / 2;
+        glOrtho(-halfWidth, halfWidth, -halfHeight, halfHeight, NearPlane, farPlane);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslated(-FPanX * PanStep, FPanY * PanStep, -NearPlane);
+    FCamera.LookAt();
+}
+
+/// Whether this is the straight top view that fills a viewport of the matrix's size.
+bool TMatrix3DRender::IsPixelPerNode() const
+{
+    return !FRenderSettings.PerspectiveProjection && FCamera.Tilt() == 90 && FCamera.Orientation() == 270
+           && FCamera.Distance() == 1 && FMesh.Step() == 1 && FPanX == 0 && FPanY == 0
+           && ViewportSize() == QSize(FMesh.Nx(), FMesh.Ny());
+}
+
+void TMatrix3DRender::DrawSurface()
+{
+    SetEnabled(GL_COLOR_MATERIAL, !FRenderSettings.SingleColorMaterial);
+    if (FRenderSettings.LightEnabled && !FMoving && !FLightDrag) {
+        glEnable(GL_LIGHTING);
+        FLight.Enable();
+        FLight.Apply();
+    }
+
+    const TSavedMatrix saved;
+    const double cell = 1.0 / std::max(FMesh.Nx(), FMesh.Ny());
+    glTranslated(-FScale.ExtentX / 2, FScale.ExtentY / 2, 0);
+    glScaled(cell, -cell, HeightStep());
+    if (FRenderNurbs && FMesh.CanDrawNurbs()) {
+        glPolygonMode(GL_BACK, GL_LINE);
+        FMesh.DrawNurbs();
+        glPolygonMode(GL_BACK, GL_FILL);
+    } else {
+        DrawFacets();
+    }
+    FLight.Disable();
+    glDisable(GL_LIGHTING);
+}
+
+void TMatrix3DRender::DrawFacets() const
+{
+    using enum TSurfaceDrawType;
+    const TView3DSettings& settings = FRenderSettings;
+    const TSurfaceDrawType type = FMoving ? settings.SurfaceTypeDrawMoving : settings.SurfaceTypeDrawStill;
+    if (type == Surface && IsPixelPerNode()) {
+        glTranslated(0.5, 0.5, 0);
+        FMesh.DrawNodes();
+        return;
+    }
+
+    if (type == Surface || type == SurfaceAndGrid) {
+        FMesh.DrawSurface();
+        if (settings.DrawBlockStyle) {
+            FBlockMaterial.Apply();
+            FMesh.DrawBlock(FZBase);
+        }
+        glTranslated(0, 0, std::max(FZRange, 1) * GridLift);
+    }
+    if (type != Surface) {
+        // Lines have no normals, so a light could only falsify their colour.
+        glDisable(GL_LIGHTING);
+        glColor4fv(ToFloats(settings.GridColor).data());
+        glLineWidth(static_cast<GLfloat>(std::max<int>(settings.GridLineWidth, 1) * FPixelRatio));
+        FMesh.DrawGrid(type == LinesY ? 0 : settings.GridStep, type == LinesX ? 0 : settings.GridStep);
+    }
+}
+
+void TMatrix3DRender::DrawAxes()
+{
+    const TView3DSettings& settings = FRenderSettings;
+    FLabelText.Font = {FixedText(settings.LabelFontName), RoundToInt(settings.LabelFontSize * FPixelRatio),
+                       settings.LabelFontBold, settings.LabelFontItalic};
+    const TSavedMatrix saved;
+    glTranslated(-FScale.ExtentX / 2, -FScale.ExtentY / 2, FZBase * HeightStep());
+    glLineWidth(static_cast<GLfloat>(FPixelRatio));
+    TAxesFigure(FScale, settings, FCamera, FLabelText).DrawAxes(SceneHeight());
+}
+
+} // namespace zr::view3d

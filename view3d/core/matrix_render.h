@@ -1,0 +1,88 @@
+#pragma once
+
+#include "api/palette.h"
+#include "api/view3d.h"
+#include "framework/core/class_base.h"
+#include "framework/core/roughness.h"
+#include "view3d/core/surface_scale.h"
+#include "view3d/scene/matrix_mesh.h"
+#include "view3d/scene/text.h"
+
+namespace zr::view3d {
+
+/// Draws a matrix field as a lit surface in its palette's colours, with walls, grid, axes and information.
+///
+/// The side with more samples is one scene unit long and the height range `SurfaceScale` units, around the origin;
+/// row 0 lies at the largest y. Only `InitGL`, `Paint` and `Resize` need a context.
+class TMatrix3DRender final : public TCountedClass, public IMatrix3DRender {
+public:
+    explicit TMatrix3DRender(IZRFactoryClass* factory = nullptr);
+
+    void InitGL() override;
+    /// The surface is black until the next `SetSkin`. A null field lets go of all data.
+    bool SetData(IZRDataField* field, const TView3DSettings* settings) override;
+    bool SetSkin(IZRDataField* changedField) override;
+    void SetSettings(const TView3DSettings& settings) override;
+    TView3DSettings GetSettings() override;
+    /// Fills the context's viewport.
+    void Paint() override;
+    void Resize(int width, int height) override;
+
+    const TSurfaceScale& Scale() const { return FScale; }
+    /// The field whose palette colours the surface, that palette or null, and the field's range and "name,unit".
+    IZRDataField* ColorMapField() const { return FColorMapField; }
+    const IPalette* Palette() const { return FindCompanion<IPalette>(FColorMapField); }
+    TRange ColorRange() const { return FColorRange; }
+    const QString& ColorMapTitle() const { return FColorMapTitle; }
+    /// The two lines that `DrawInfo` shows; empty ones while it is off.
+    QStringList InfoLines() const;
+
+    // What a window changes between two frames.
+    GQGLC::TCamera FCamera;
+    GQGLC::TLight FLight;
+    /// The shift on the screen, in hundredths of a scene unit.
+    int FPanX = 0;
+    int FPanY = 0;
+    /// The user is dragging: the moving draw type and step apply, without lighting.
+    bool FMoving = false;
+    /// The user is moving the light: the lamp shows, without lighting.
+    bool FLightDrag = false;
+    /// The smooth surface takes the place of the faceted one.
+    bool FRenderNurbs = false;
+    /// The viewport's pixels to one pixel of the settings' fonts and lines.
+    double FPixelRatio = 1;
+
+private:
+    void LoadHeights(const TPZRMatrixData& matrix);
+    void ColorMesh(const TPZRMatrixData& skin, const IPalette& palette);
+    void ApplySettings();
+
+    /// The height range in scene units, and one step of the mesh's heights.
+    double SceneHeight() const;
+    double HeightStep() const;
+    bool IsPixelPerNode() const;
+    void PlaceCamera() const;
+    void DrawSurface();
+    void DrawFacets() const;
+    void DrawAxes();
+
+    TView3DSettings FRenderSettings;
+    GQGLC::TMatrixMesh FMesh;
+    GQGLC::TMaterial FBlockMaterial;
+    GQGLC::TText2D FLabelText;
+    GQGLC::TText2D FInfoText;
+
+    TSurfaceScale FScale;
+    TRoughnessStats FStats;
+    /// The span and the lowest of the mesh's heights, which are centred on 0.
+    int FZRange = 0;
+    int FZBase = 0;
+
+    IH<IZRDataField> FColorMapField;
+    /// The `ColorMap` of the last `SetSkin`.
+    std::optional<QString> FLastColorMap;
+    TRange FColorRange;
+    QString FColorMapTitle;
+};
+
+} // namespace zr::view3d

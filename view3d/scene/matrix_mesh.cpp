@@ -1,0 +1,239 @@
+#include "view3d/scene/matrix_mesh.h"
+
+#include "view3d/scene/gl.h"
+
+#include <cmath>
+#include <utility>
+
+namespace zr::view3d::GQGLC {
+
+namespace {
+
+using TVector = std::array<GLfloat, 3>;
+
+struct TVertex {
+    TVector Position;
+    TVector Normal;
+    std::array<GLubyte, 4> Color;
+};
+
+TVertex VertexAt(const TMatrixMesh& mesh, int column, int row)
+{
+    const auto [red, green, blue] = mesh.Color(column, row);
+    return {{static_cast<GLfloat>(column), static_cast<GLfloat>(row), static_cast<GLfloat>(mesh.Height(column, row))},
+            {},
+            {red, green, blue, 255}};
+}
+
+/// The normals of a run of triangles. Each is the unit vector along the sum of the one before and the triangle's
+/// own Newell vector, which softens the terraces of coarsely stepped heights.
+class TRunningNormal {
+public:
+    explicit TRunningNormal(int step) : FStep(static_cast<GLfloat>(step)) {}
+
+    /// For a triangle that falls by so much over one step along X, and along Y.
+    TVector Next(GLfloat fallX, GLfloat fallY)
+    {
+        const GLfloat x = FNormal[0] + FStep * fallX;
+        const GLfloat y = FNormal[1] + FStep * fallY;
+        const GLfloat z = FNormal[2] + FStep * FStep;
+        const GLfloat scale = 1 / std::sqrt(x * x + y * y + z * z);
+        FNormal = {x * scale, y * scale, z * scale};
+        return FNormal;
+    }
+
+private:
+    GLfloat FStep;
+    TVector FNormal{};
+};
+
+/// Hands vertices to OpenGL a band of rows at a time, so that the whole mesh never exists in this wide form.
+class TVertexBand {
+public:
+    TVertexBand(GLenum primitive, int verticesPerRow, bool colors)
+        : FPrimitive(primitive), FPerRow(verticesPerRow), FVertices(std::max(FPerRow, PreferredSize))
+    {
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        if (colors)
+            glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, sizeof(TVertex), &FVertices.front().Position);
+        glNormalPointer(GL_FLOAT, sizeof(TVertex), &FVertices.front().Normal);
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(TVertex), &FVertices.front().Color);
+    }
+
+    ~TVertexBand()
+    {
+        Draw();
+        glPopClientAttrib();
+    }
+    Q_DISABLE_COPY_MOVE(TVertexBand)
+
+    /// The room for one more row, which the caller fills.
+    std::span<TVertex> NextRow()
+    {
+        if (FUsed + FPerRow > FVertices.size())
+            Draw();
+        FUsed += FPerRow;
+        return std::span(FVertices).subspan(FUsed - FPerRow, FPerRow);
+    }
+
+private:
+    /// Small enough to stay in the processor's cache.
+    static constexpr std::size_t PreferredSize = 16384;
+
+    void Draw() { glDrawArrays(FPrimitive, 0, static_cast<GLsizei>(std::exchange(FUsed, 0))); }
+
+    GLenum FPrimitive;
+    std::size_t FPerRow;
+    std::vector<TVertex> FVertices;
+    std::size_t FUsed = 0;
+};
+
+GLfloat Fall(const TVertex& from, const TVertex& to)
+{
+    return from.Position[2] - to.Position[2];
+}
+
+/// 0, `spacing`, ... up to one spacing before the end of `count` nodes, and then `last`.
+std::vector<int> LinePositions(int count, int spacing, int last)
+{
+    std::vector<int> positions;
+    if (spacing <= 0)
+        return positions;
+    for (int position = 0; position < count - spacing; position += spacing)
+        positions.push_back(position);
+    positions.push_back(last);
+    return positions;
+}
+
+} // namespace
+
+void TMatrixMesh::SetHeights(int nx, int ny, std::vector<std::int16_t> heights)
+{
+    const bool valid = nx > 0 && ny > 0 && heights.size() == static_cast<std::size_t>(nx) * ny;
+    FNx = valid ? nx : 0;
+    FNy = valid ? ny : 0;
+    FHeights = valid ? std::move(heights) : std::vector<std::int16_t>();
+    FColors = std::vector<TNodeColor>(FHeights.size());
+}
+
+void TMatrixMesh::SetRowColors(int row, std::span<const QRgb> colors)
+{
+    const auto toNode = [](QRgb color) {
+        return TNodeColor{static_cast<std::uint8_t>(qRed(color)), static_cast<std::uint8_t>(qGreen(color)),
+                          static_cast<std::uint8_t>(qBlue(color))};
+    };
+    for (std::span rest = std::span(FColors).subspan(Index(0, row), FNx); !rest.empty() && !colors.empty();) {
+        const std::size_t count = std::min(rest.size(), colors.size());
+        std::ranges::transform(colors.first(count), rest.begin(), toNode);
+        rest = rest.subspan(count);
+    }
+}
+
+void TMatrixMesh::DrawSurface() const
+{
+    if (IsEmpty())
+        return;
+    Material.Apply();
+    const int lastColumn = LastColumn();
+    TVertexBand band(GL_TRIANGLES, 6 * (lastColumn / FStep), PerNodeColors);
+    TRunningNormal normals(FStep);
+    for (int y = 0; y < LastRow(); y += FStep) {
+        auto next = band.NextRow().begin();
+        const auto addTriangle = [&next](TVector normal, const auto&... corners) {
+            ((*next++ = {corners.Position, normal, corners.Color}), ...);
+        };
+        TVertex topLeft = VertexAt(*this, 0, y);
+        TVertex bottomLeft = VertexAt(*this, 0, y + FStep);
+        for (int x = FStep; x <= lastColumn; x += FStep) {
+            const TVertex topRight = VertexAt(*this, x, y);
+            const TVertex bottomRight = VertexAt(*this, x, y + FStep);
+            addTriangle(normals.Next(Fall(topLeft, topRight), Fall(topLeft, bottomLeft)), bottomLeft, topLeft,
+                        topRight);
+            addTriangle(normals.Next(Fall(bottomLeft, bottomRight), Fall(topRight, bottomRight)), bottomLeft, topRight,
+                        bottomRight);
+            topLeft = topRight;
+            bottomLeft = bottomRight;
+        }
+    }
+}
+
+void TMatrixMesh::DrawNodes() const
+{
+    Material.Apply();
+    TVertexBand band(GL_POINTS, FNx, PerNodeColors);
+    const auto fall = [this](TPoint from, TPoint to) {
+        return static_cast<GLfloat>(Height(from.X, from.Y) - Height(to.X, to.Y));
+    };
+    for (int y = 0; y < FNy; ++y) {
+        // The last row and column have no cells of their own, and take the slopes of those before them.
+        const int bottom = std::min(y + 1, FNy - 1);
+        const int top = std::max(bottom - 1, 0);
+        TRunningNormal normals(1);
+        const std::span<TVertex> row = band.NextRow();
+        for (int x = 0; x < FNx; ++x) {
+            const int right = std::min(x + 1, FNx - 1);
+            const int left = std::max(right - 1, 0);
+            row[x] = VertexAt(*this, x, y);
+            row[x].Normal = normals.Next(fall({left, y}, {right, y}), fall({x, top}, {x, bottom}));
+        }
+    }
+}
+
+void TMatrixMesh::DrawGrid(int columnSpacing, int rowSpacing) const
+{
+    if (IsEmpty())
+        return;
+    // A line ends at the last node that the step reaches, but with the height of the matrix's own border.
+    for (const int y : LinePositions(FNy, rowSpacing * FStep, LastRow())) {
+        glBegin(GL_LINE_STRIP);
+        for (int x = 0; x < LastColumn(); x += FStep)
+            glVertex3i(x, y, Height(x, y));
+        glVertex3i(LastColumn(), y, Height(FNx - 1, y));
+        glEnd();
+    }
+    for (const int x : LinePositions(FNx, columnSpacing * FStep, LastColumn())) {
+        glBegin(GL_LINE_STRIP);
+        for (int y = 0; y < LastRow(); y += FStep)
+            glVertex3i(x, y, Height(x, y));
+        glVertex3i(x, LastRow(), Height(x, FNy - 1));
+        glEnd();
+    }
+}
+
+void TMatrixMesh::DrawBlock(int base) const
+{
+    if (IsEmpty())
+        return;
+    const int right = LastColumn();
+    const int bottom = LastRow();
+    const auto drawWall = [&](TRect edge, TVector normal) {
+        glNormal3fv(normal.data());
+        glBegin(GL_TRIANGLE_STRIP);
+        for (int y = edge.Top; y <= edge.Bottom; y += FStep) {
+            for (int x = edge.Left; x <= edge.Right; x += FStep) {
+                glVertex3i(x, y, Height(x, y));
+                glVertex3i(x, y, base);
+            }
+        }
+        glEnd();
+    };
+    drawWall({0, 0, right, 0}, {0, -1, 0});
+    drawWall({0, bottom, right, bottom}, {0, 1, 0});
+    drawWall({0, 0, 0, bottom}, {-1, 0, 0});
+    drawWall({right, 0, right, bottom}, {1, 0, 0});
+
+    // Where the surface lies on the bottom, as all of a flat one does, the surface must win.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 16);
+    glNormal3f(0, 0, -1);
+    glBegin(GL_POLYGON);
+    for (const TPoint corner : {TPoint{0, 0}, {right, 0}, {right, bottom}, {0, bottom}})
+        glVertex3i(corner.X, corner.Y, base);
+    glEnd();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+} // namespace zr::view3d::GQGLC

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "view3d/scene/lighting.h"
+
+#include <QRgb>
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
+
+namespace zr::view3d::GQGLC {
+
+/// The heights and colours of a matrix, at five bytes a node. It draws in the coordinates (column, row, height).
+class TMatrixMesh {
+public:
+    using TNodeColor = std::array<std::uint8_t, 3>;
+
+    /// Otherwise the surface has the colour of `Material`.
+    bool PerNodeColors = true;
+    TMaterial Material;
+
+    /// `heights` go row by row, and all nodes become black. The mesh is left empty unless there are `nx` by `ny`.
+    void SetHeights(int nx, int ny, std::vector<std::int16_t> heights);
+    /// `colors` are repeated along the row where there are too few.
+    void SetRowColors(int row, std::span<const QRgb> colors);
+    /// Only every `step`-th node is drawn, in both directions.
+    void SetStep(int step) { FStep = std::max(step, 1); }
+
+    int Nx() const { return FNx; }
+    int Ny() const { return FNy; }
+    int Step() const { return FStep; }
+    bool IsEmpty() const { return FHeights.empty(); }
+    int Height(int column, int row) const { return FHeights[Index(column, row)]; }
+    TNodeColor Color(int column, int row) const { return FColors[Index(column, row)]; }
+
+    /// Two flat triangles for each cell.
+    void DrawSurface() const;
+    /// Every node as a point, shaded by the slopes of its cell: the surface for a view of one pixel a node.
+    void DrawNodes() const;
+    /// Lines of constant column and of constant row, so many steps apart; 0 leaves that family out.
+    void DrawGrid(int columnSpacing, int rowSpacing) const;
+    /// Walls from the border down to the height `base`, and a bottom, in the current material.
+    void DrawBlock(int base) const;
+    /// A smooth cubic surface with the nodes as control points, of which it needs four each way.
+    bool CanDrawNurbs() const { return std::min(LastColumn(), LastRow()) >= 3 * FStep; }
+    void DrawNurbs() const;
+
+private:
+    std::size_t Index(int column, int row) const { return static_cast<std::size_t>(row) * FNx + column; }
+    /// The last ones that the step reaches.
+    int LastColumn() const { return (FNx - 1) / FStep * FStep; }
+    int LastRow() const { return (FNy - 1) / FStep * FStep; }
+
+    int FNx = 0;
+    int FNy = 0;
+    int FStep = 1;
+    std::vector<std::int16_t> FHeights;
+    std::vector<TNodeColor> FColors;
+};
+
+} // namespace zr::view3d::GQGLC
