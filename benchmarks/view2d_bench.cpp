@@ -1,0 +1,108 @@
+#include "api/palette.h"
+#include "api/view2d.h"
+#include "benchmarks/yardstick.h"
+#include "framework/core/class_base.h"
+#include "platform/widgets/matrix_image.h"
+#include "tests/support/test_bed.h"
+#include "view2d/core/region_finder.h"
+#include "view2d/core/surface_gauge.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace zr::bench {
+namespace {
+
+int SizeOf(const benchmark::State& state)
+{
+    return static_cast<int>(state.range(0));
+}
+
+void SurfaceArea(benchmark::State& state)
+{
+    const TPZRMatrixData matrix(SurfaceField(SizeOf(state)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            view2d::TSurfaceGauge(*matrix, {}).SurfaceArea(TRect::OfSize(SizeOf(state), SizeOf(state))));
+    }
+}
+BENCHMARK(SurfaceArea)->Arg(1024);
+
+void TimeUpperHalf(benchmark::State& state, const TPZRMatrixData& matrix)
+{
+    const TRange range = matrix->GetRange().value_or(TRange{});
+    std::size_t regions = 0;
+    for (auto _ : state)
+        regions = view2d::TRegionFinder(*matrix, range.Min + range.Span() / 2, true).Regions().size();
+    state.counters["regions"] = static_cast<double>(regions);
+}
+
+void Isolines(benchmark::State& state)
+{
+    TimeUpperHalf(state, SurfaceField(SizeOf(state)));
+}
+BENCHMARK(Isolines)->Arg(1024);
+
+/// Four times the samples should take about four times as long.
+void IsolinesOfNoise(benchmark::State& state)
+{
+    std::minstd_rand random;
+    TimeUpperHalf(state,
+                  test::MakeMatrix({SizeOf(state), SizeOf(state), [&random](int, int) { return random() % 1000; }}));
+}
+BENCHMARK(IsolinesOfNoise)->Arg(512)->Arg(1024);
+
+/// One move of a dragged marker, from the palette's event to the view's new colours.
+void Recolour(benchmark::State& state)
+{
+    test::TTestBed bed({"zrv2d", "zrplt"});
+    IZRDataField* field = SurfaceField(SizeOf(state))->CopyTo(bed.NewDataSet());
+    const TRange range = TPZRMatrixData(field)->GetRange().value_or(TRange{});
+    auto* palette = FindCompanion<IPalette>(field);
+    while (palette->DeleteMarker(0)) {
+    }
+    int quarter = 0;
+    for (const TColor color : {clBlack, clBlue, clRed, clYellow, clWhite})
+        palette->AddMarker(range.Min + range.Span() * quarter++ / 4, color);
+
+    bed.Service<IView2DServiceObject>().ShowView(field);
+    auto& image = bed.Find<TGQMatrixImage>("GQMatrixImage");
+    for (auto _ : state) {
+        field->GetDataSet()->SendEvent(ZRE_PALETTE_EDITING, dynamic_cast<IZRClass*>(palette));
+        benchmark::DoNotOptimize(image.DataBitmap().constBits());
+    }
+}
+BENCHMARK(Recolour)->Arg(1024);
+
+/// A figure of /proc/self/status.
+double MemoryBytes(const QString& name)
+{
+    QFile status("/proc/self/status");
+    const QString text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
+    return 1024 * text.section(name + ':', 1).section("kB", 0, 0).toDouble();
+}
+
+/// What a plain view, opened and refreshed once, adds to the peak memory, in units of the samples' bytes.
+void ViewMemory(benchmark::State& state)
+{
+    test::TTestBed bed({"zrv2d", "zrplt"});
+    IZRDataField* field = bed.AddMatrix({SizeOf(state), SizeOf(state)});
+    if (QFile peak("/proc/self/clear_refs"); peak.open(QIODevice::WriteOnly))
+        peak.write("5"); // starts the peak anew
+    const double before = MemoryBytes("VmRSS");
+    for (auto _ : state) {
+        bed.Service<IView2DServiceObject>().ShowView(field);
+        bed.ActiveWindow().grab();
+        field->DataChanged();
+        bed.ActiveWindow().grab();
+    }
+    state.counters["times"] =
+        (MemoryBytes("VmHWM") - before) / static_cast<double>(TPZRMatrixData(field)->GetSamples().size());
+}
+BENCHMARK(ViewMemory)->Arg(4096)->Iterations(1);
+
+} // namespace
+} // namespace zr::bench

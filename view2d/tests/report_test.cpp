@@ -1,0 +1,119 @@
+#include "tests/support/fixtures.h"
+#include "tests/support/printers.h"
+#include "view2d/core/report_builder.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace zr::view2d {
+namespace {
+
+using enum TSelectionType;
+using testing::HasSubstr;
+using testing::Not;
+
+/// 5 by 4 µm, rising by 375 nm with each 0.5 µm along X: whatever runs uphill is 1.25 times its projection.
+const test::TMatrixFixture Ramp{
+    .Nx = 11, .Ny = 9, .Height = [](int x, int) { return 375.0 * x; }, .Step = 0.5, .Unit = "um"};
+
+/// Of a region kind the node is the seed.
+std::string Report(IZRDataField* field, TSelectionType kind, const TSelPoints& nodes, bool closed = false)
+{
+    const TShownMatrix image(field, TPZRMatrixData(field)->GetRange().value_or(TRange{}));
+    TSelectionModel selection;
+    selection.SetMatrix(field);
+    selection.SetKind(kind);
+    selection.StoreSelection(nodes);
+    if (IsRegion(kind))
+        selection.SelectRegions({static_cast<int>(nodes[0].x), static_cast<int>(nodes[0].y)}, IsHigh(kind));
+    return TReportBuilder::Build(image, selection, "Kind", closed).join('\n').toStdString();
+}
+
+TEST(Report, LineOnARampWithHeightsInAnotherUnit)
+{
+    EXPECT_EQ(Report(test::MakeMatrix(Ramp), Line, {{2, 1}, {10, 1}}), R"(Matrix size: 11 x 9
+Scan range: X=5.0um Y=4.0um Z=3750.0nm
+Kind
+-----------------------------------
+No X   Y   X,µm    Y,µm    Z,µm   
+-----------------------------------
+1  2   1   1.000   0.500   0.750  
+2  10  1   5.000   0.500   3.750  
+-----------------------------------
+Nominal length: 4.000 µm
+Full length: 5.000 µm
+Ratio Nominal/Full: 0.800
+===================================
+Full image info
+Nominal area: 20.000 µm•µm
+Full area: 25.000 µm•µm
+Ratio Nominal/Full: 0.800
+Zmean: 1875.000
+Ra: 1022.727
+Rq: 1185.854
+Rsk: 0.000
+Rku: 1.780)");
+}
+
+TEST(Report, FiguresOfEachKindOnAxesThatStartAwayFromZero)
+{
+    const IH<IZRDataField> field = test::MakeMatrix(Ramp);
+    TSPMMatrixMinInfo info = TPZRMatrixData(field)->GetSPMMatrixMinInfo();
+    info.X.StartPoint = 100;
+    TPZRMatrixData(field)->SetSPMMatrixMinInfo(info);
+
+    const struct {
+        TSelectionType Kind;
+        TSelPoints Nodes;
+        const char* Lines;
+    } cases[] = {
+        {None, {}, "X=5.0um Y=4.0um"},
+        // Mostly along Y, so that heights are interpolated: sqrt(1.5^2 + 4^2 + 1.125^2).
+        {Line, {{3, 8}, {0, 0}}, "Nominal length: 4.272 µm\nFull length: 4.418 µm"},
+        {Line, {{-7, 0}, {900, 0}}, "Nominal length: 5.000 µm\nFull length: 6.250 µm"},
+        {Line, {{1, 1}, {1, 1}}, "Full length: 0.000 µm\nRatio Nominal/Full: 0.000"},
+        {LineX, {{0, 2}}, "Y = 1.0 um\nNominal length: 5.000 µm\nFull length: 6.250 µm"},
+        {LineY, {{4, 0}}, "X = 102.0 um\nNominal length: 4.000 µm\nFull length: 4.000 µm"},
+        {Rect, {{6, 4}, {2, 0}}, "4.000 µm•µm\nFull area: 5.000 µm•µm\nRatio Nominal/Full: 0.800\nZmean: 1500.000"},
+        {Rect, {{0, 0}, {1, 1}}, "Nominal area: 250000.000 nm•nm"},
+        {Curve, {{0, 0}, {8, 0}, {8, 6}}, " 3-1 : Length: 5.000 µm\n       Path: 5.831 µm"},
+        {Curve, {{0, 0}, {8, 0}, {8, 6}}, "1-2-3: Angle=90.0°\n2-3-1: Angle=53.1°\n3-1-2: Angle=36.9°"},
+        {Curve, {{0, 0}, {8, 0}, {8, 6}}, "Length: 12.000 µm\nPath: 13.831 µm\nRatio Length/Path: 0.868"},
+        {Curve, {{1, 1}}, "Length:\n-----------------------------------\nAngles:\n-----"},
+        // Columns 6 to 10; the volume is 9 rows of (0 + 1 + 2 + 3) 375 nm, times 0.25 µm².
+        {IslandHi,
+         {{6, 3}},
+         "Type: Tops\nZ: 2250.000 nm\nPart of image: 0.400\nNominal area: 8.000 µm•µm\nFull area: 10.000 µm•µm\n"
+         "Ratio Nominal/Full: 0.800\nVolume: 5062.500 um•um•nm"},
+        {IsolineLo, {{2, 3}}, "Type: Valleys\nZ: 750.000 nm\nCount: 1\nPart of image: 0.200"},
+    };
+    for (const auto& [kind, nodes, lines] : cases)
+        EXPECT_THAT(Report(field, kind, nodes, true), HasSubstr(lines));
+}
+
+TEST(Report, IsolineAveragesItsRegions)
+{
+    // Two plateaus, 3 and 4 cells wide and 1 high.
+    const auto field = test::MakeMatrix({10, 2, [](int x, int) { return x == 4 ? 0 : 1; }});
+    const std::string report = Report(field, IsolineHi, {{0, 0}});
+    EXPECT_THAT(report, HasSubstr("Count: 2"));
+    EXPECT_THAT(report, HasSubstr("Smean: 3.500 nm•nm\nSq: 2.500 nm•nm"));
+}
+
+TEST(Report, OddMatricesGiveNumbers)
+{
+    const test::TMatrixFixture matrices[] = {
+        {1, 1}, {1, 7}, {5, 5, [](int x, int y) { return x == y ? std::nan("") : 3; }}};
+    for (const test::TMatrixFixture& matrix : matrices) {
+        for (int kind = 0; kind < SelectionTypeCount; ++kind) {
+            const std::string report =
+                Report(test::MakeMatrix(matrix), static_cast<TSelectionType>(kind), {{0, 1}, {4, 4}, {4, 4}}, true);
+            EXPECT_THAT(report, Not(testing::ContainsRegex("nan|inf[^o]")));
+        }
+    }
+    EXPECT_THAT(Report(test::MakeMatrix(matrices[2]), None, {}), HasSubstr("Full area: 16.000"));
+}
+
+} // namespace
+} // namespace zr::view2d

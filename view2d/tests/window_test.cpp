@@ -1,0 +1,180 @@
+#include "api/palette.h"
+#include "api/view3d.h"
+#include "framework/core/class_base.h"
+#include "platform/widgets/edit.h"
+#include "view2d/tests/view_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
+#include <cmath>
+
+namespace zr::view2d {
+namespace {
+
+using testing::HasSubstr;
+
+class Window : public TViewFixture {};
+
+TEST_F(Window, ServiceAndMenusOpenViewsOfMatricesOnly)
+{
+    IZRDataField* phase = Open({.Name = "Phase"});
+    TForm& first = ActiveWindow();
+    AddMatrix({.Name = "A & B"}, phase->GetDataSet());
+    WithPopup(first, {50, 50}, [this](QMenu& menu) { MenuItem("Show layers .../A  B", &menu).trigger(); });
+    EXPECT_EQ(Host().ActiveDataField()->GetName(), "A & B");
+    EXPECT_TRUE(Views().ShowView(phase));
+    EXPECT_EQ(&ActiveWindow(), &first);
+    Trigger("View/View2D/Phase");
+    EXPECT_EQ(Windows().size(), 3U);
+
+    EXPECT_FALSE(Views().ShowView(AddTable("Curve", {{"Z", "nm", {1}}})));
+    EXPECT_FALSE(Find<QToolButton>("View2DBtn").isEnabled());
+
+    ASSERT_TRUE(Host().SaveDataSet(phase->GetDataSet(), Path("scan.vrx")));
+    Restart();
+    Host().OpenFile(Path("scan.vrx"));
+    ASSERT_EQ(Windows().size(), 1U);
+    EXPECT_THAT(ActiveWindow().windowTitle().toStdString(), HasSubstr("Phase <Phase>"));
+}
+
+TEST_F(Window, ZoomAndCornerDragsSizeTheSamples)
+{
+    IZRDataField* field = Open();
+    auto& box = Find<QComboBox>("ZoomV2DBtn");
+    EXPECT_EQ(Image().DataRect().size(), QSize(300, 200));
+    EXPECT_EQ(box.currentText(), "100%");
+
+    Trigger("View/Zoom/75%");
+    EXPECT_EQ(Image().DataRect().size(), QSize(225, 150));
+    test::Enter(*box.lineEdit(), "160%x");
+    test::Enter(*box.lineEdit(), "x");
+    EXPECT_EQ(Image().DataRect().size(), QSize(480, 320));
+    EXPECT_EQ(box.currentText(), "160%");
+
+    TWMSizing sizing;
+    sizing.Edges = Qt::RightEdge | Qt::BottomEdge;
+    sizing.ClientSize = ActiveWindow().size() + QSize(30, 0);
+    ActiveWindow().Dispatch(sizing);
+    EXPECT_EQ(sizing.ClientSize, ActiveWindow().size() + QSize(30, 20));
+
+    TSPMMatrixMinInfo info = TPZRMatrixData(field)->GetSPMMatrixMinInfo();
+    info.Nx = 320;
+    TPZRMatrixData(field)->SetSPMMatrixMinInfo(info);
+    field->DataChanged();
+    test::Settle();
+    EXPECT_EQ(Image().DataRect().size(), QSize(320, 200));
+    EXPECT_THAT(Report(), HasSubstr("Matrix size: 320 x 200"));
+}
+
+TEST_F(Window, SmallAndOddMatricesOpenReadably)
+{
+    for (const test::TMatrixFixture& matrix :
+         {test::TMatrixFixture{1, 1}, {1, 500}, {10, 10}, {4, 4, [](int, int) { return std::nan(""); }}}) {
+        Open(matrix);
+        EXPECT_GE(Image().width(), Image().fontMetrics().horizontalAdvance(Image().Title()));
+        Press("SelectIsolineBtn");
+        ClickAt({0, 0});
+        ActiveWindow().grab();
+    }
+}
+
+TEST_F(Window, MagnifiedReadoutNamesTheSampleUnderTheCursor)
+{
+    Open({.Nx = 10, .Ny = 10, .Step = 500});
+    test::MouseMove(Image(), At({3.5, 0.5}));
+    EXPECT_EQ(Find<QLabel>("LBMatrixCurPos").text(), "3 x 9");
+    EXPECT_EQ(Find<QLabel>("LBFieldCurPos").text(), "1.500 µm x 4.500 µm");
+    EXPECT_EQ(Find<QLabel>("LBDataValue").text(), "3.000nm");
+
+    Press("chkLeftTopAxis");
+    test::MouseMove(Image(), At({3.5, 0.5}));
+    EXPECT_EQ(Find<QLabel>("LBMatrixCurPos").text(), "3 x 0");
+    EXPECT_EQ(Find<QLabel>("LBDataValue").text(), "3.000nm");
+}
+
+TEST_F(Window, FollowsThePaletteAndExportsItself)
+{
+    IZRDataField* field = Open();
+    auto* palette = FindCompanion<IPalette>(field);
+    palette->AddMarker(300, clRed);
+    field->GetDataSet()->SendEvent(ZRE_PALETTE_EDITING, dynamic_cast<IZRClass*>(palette));
+    EXPECT_EQ(ColorAt({100, 100}), clRed);
+
+    ExpectFile(Path("view.bmp"));
+    Trigger("File/Save view...");
+    const QImage saved(Path("view.bmp"));
+    EXPECT_EQ(saved.size(), ActiveWindow().size());
+    EXPECT_EQ(saved.pixel(At({100, 100})), clRed.ToRgb());
+
+    TWMSaveToFile impossible;
+    impossible.FileName = Path("missing/view.txt");
+    impossible.FilterIndex = 2;
+    ExpectMessage(impossible.FileName);
+    ActiveWindow().Dispatch(impossible);
+}
+
+TEST_F(Window, DefaultsHoldForLaterWindowsAndRuns)
+{
+    Open();
+    Press("chkLeftTopAxis");
+    Open();
+    EXPECT_FALSE(Find<QCheckBox>("chkLeftTopAxis").isChecked());
+    Activate(*Windows().front());
+    Press("btnSetAsDefault");
+    Open();
+    EXPECT_TRUE(Image().TopAxis().IsVisible());
+    Restart();
+    Open();
+    EXPECT_TRUE(Image().TopAxis().IsVisible());
+}
+
+/// Paints everything green, and insists on a current context.
+struct TGreenRenderer final : TPlainClass, IMatrix3DRender {
+    TGreenRenderer(IZRFactoryClass*, int& paints) : Paints(paints) { InitGL(); }
+    ~TGreenRenderer() override { InitGL(); }
+
+    void InitGL() override { EXPECT_TRUE(QOpenGLContext::currentContext()); }
+    bool SetData(IZRDataField*, const TView3DSettings*) override { return true; }
+    bool SetSkin(IZRDataField*) override { return true; }
+    void SetSettings(const TView3DSettings&) override {}
+    TView3DSettings GetSettings() override { return {}; }
+    void Resize(int, int) override {}
+    void Paint() override
+    {
+        ++Paints;
+        QOpenGLContext::currentContext()->functions()->glClearColor(0, 1, 0, 1);
+        QOpenGLContext::currentContext()->functions()->glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    int& Paints;
+};
+
+TEST_F(Window, LitViewRendersOnceForEachChange)
+{
+    int paints = 0;
+    TZRFactoryClass<TGreenRenderer> renderers(IMatrix3DRender::FactoryName, paints);
+    Host().Factories()->Register(&renderers);
+    Find<QWidget>("GBLight").setEnabled(true);
+
+    IZRDataField* field = Open();
+    Select(TSelectionType::Line, {{1, 1}, {9, 9}});
+    EXPECT_EQ(ColorAt({100, 100}), clLime);
+    EXPECT_EQ(paints, 1);
+    field->DataChanged();
+    ColorAt({});
+    Find<TGQEdit>("EDPhi", &Find<QWidget>("GBLight")).SetValue(30);
+    ColorAt({});
+    EXPECT_EQ(paints, 3);
+
+    Press("CBLightEnabled");
+    EXPECT_NE(ColorAt({100, 100}), clLime);
+    Close(ActiveWindow());
+}
+
+} // namespace
+} // namespace zr::view2d
