@@ -1,7 +1,7 @@
 #include "view2d/ui/additional_data_page.h"
 
 #include "framework/module.h"
-#include "view2d/ui/named_control.h"
+#include "platform/widgets/named.h"
 #include "view2d/ui/view_window.h"
 
 #include <QBoxLayout>

@@ -1,8 +1,8 @@
 #include "view2d/ui/layers_group.h"
 
 #include "platform/widgets/dialogs.h"
+#include "platform/widgets/named.h"
 #include "view2d/ui/layers_command.h"
-#include "view2d/ui/named_control.h"
 #include "view2d/ui/view_window.h"
 
 #include <QBoxLayout>

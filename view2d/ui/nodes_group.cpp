@@ -4,9 +4,9 @@
 #include "platform/system/numbers.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/link_label.h"
+#include "platform/widgets/named.h"
 #include "platform/widgets/nodes_grid.h"
 #include "view2d/core/selection_block.h"
-#include "view2d/ui/named_control.h"
 #include "view2d/ui/view_window.h"
 
 #include <QClipboard>

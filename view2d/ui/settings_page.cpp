@@ -5,10 +5,10 @@
 #include "platform/widgets/color_button.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/edit.h"
+#include "platform/widgets/named.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/spin_button.h"
 #include "view2d/ui/layers_group.h"
-#include "view2d/ui/named_control.h"
 #include "view2d/ui/nodes_group.h"
 #include "view2d/ui/view_window.h"
 
