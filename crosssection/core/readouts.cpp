@@ -94,9 +94,9 @@ TInfoLines ComposeInfoLines(const TProfile& profile, const TValueAt& valueAt, bo
     const auto gapAt = [&](double x) {
         if (profile.GetLineCount() < 2)
             return firstHeight(0);
-        // The other axis may have another prefix.
-        const double toFirst = UnitFactor(profile.GetLine(1).YDisplay.Unit, first.YDisplay.Unit).value_or(1);
-        return firstHeight(std::abs(heightAt(0, x) - heightAt(1, x) * toFirst));
+        // The other axis may have another prefix, and a height and a phase have no difference at all.
+        const std::optional<double> toFirst = UnitFactor(profile.GetLine(1).YDisplay.Unit, first.YDisplay.Unit);
+        return toFirst ? firstHeight(std::abs(heightAt(0, x) - heightAt(1, x) * *toFirst)) : QString("-");
     };
     return {
         QString("Difference between first two lines: x[a]=%1, dz[a]=%2;   x[b]=%3, dz[b]=%4")

@@ -112,6 +112,7 @@ TEST_F(TableWindow, SecondLineTakesAnotherColumnWithItsUnitAndIsExportedBesideTh
     Click(Control("RBR"));
     EXPECT_EQ(Chart().RightAxis().Title(), "Phase, °");
     EXPECT_EQ(Chart().Series(1).Points().back(), (TDPoint{4, 50}));
+    EXPECT_TRUE(Report()[4].endsWith("dz[b]=-")) << "a height less a phase is no figure";
     EXPECT_THAT(Export(2).mid(0, 3), ElementsAre("Z, nm\tHeight, nm\tPhase, °", "0\t0\t10", "1000\t1000\t20"));
 
     Press(Qt::Key_Up, Qt::ControlModifier);

@@ -152,11 +152,13 @@ void TChartOverlay::PaintInfoLines(QPainter& painter) const
     painter.setPen(FSettings.AxisColor.ToQColor());
     painter.drawLine(0, top, FChart.width(), top);
 
-    painter.setFont(FInfoFont);
     const int height = InfoLineHeight();
     QRect row(5, FChart.height() - 2 - height, FChart.width() - 10, height);
     for (const QString& text : ShownInfoLines(InfoLines())) {
-        painter.drawText(row, TextLine, text);
+        // The figures of a second line still fit in smaller type; beyond that, no number may look whole that is cut.
+        const bool fits = QFontMetrics(FInfoFont).horizontalAdvance(text) <= row.width();
+        painter.setFont(fits ? FInfoFont : FTagFont);
+        painter.drawText(row, TextLine, painter.fontMetrics().elidedText(text, Qt::ElideRight, row.width()));
         row.translate(0, -height);
     }
 }

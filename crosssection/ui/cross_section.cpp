@@ -28,7 +28,6 @@ TFCrossSection::TFCrossSection(IZRClass* wrapper, const TCSDefaults& defaults, T
 {
     setObjectName("FCrossSection");
     setWindowTitle(ModuleText(2, "Profile"));
-    setWindowIcon(ModuleIcon("RC_MODULEICON"));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(150, 140);
     auto* layout = new QVBoxLayout(this);
