@@ -50,10 +50,12 @@ void TAfmBridge::Connect(bool wantMaster)
         return;
     FWantMaster = wantMaster;
     FSocket.abort();
+    FFrames = {};
     if (OpenDirectLink()) {
         SocketConnected();
         emit Logged("Установлено прямое подключение к управляющему модулю");
-        return;
+        // A driver may have spoken while it was being opened.
+        return HandleFrames();
     }
     emit Logged("Установливается сетевое подключение к управляющему модулю");
     const QString host = FSettings.IP.trimmed();
@@ -202,7 +204,7 @@ void TAfmBridge::Receive(const void* frame, int size)
 
 void TAfmBridge::HandleFrames()
 {
-    if (FHandling)
+    if (FHandling || !FConnected)
         return;
     const QScopedValueRollback handling(FHandling, true);
 

@@ -170,6 +170,7 @@ void TfrmOscilloscope::RunEnded()
 {
     Timer.stop();
     FPacer.Flush();
+    ShowProgress();
 }
 
 void TfrmOscilloscope::RedrawLines()

@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 namespace zr::afmclient {
 
@@ -148,13 +149,15 @@ void TfrmScanView2D::SetViewSize(QSize paneSize)
     if (FActualSize && tallest < paneSize.height())
         paneSize = {paneSize.width() + 20, tallest};
 
-    QSize size = paneSize + QSize(PaletteBar->width(), 0);
-    if (FShowAll)
-        size = {paneSize.width() * (FBoundCount >= 2 ? 2 : 1), paneSize.height() * (FBoundCount >= 3 ? 2 : 1)};
+    const int columns = FShowAll && FBoundCount >= 2 ? 2 : 1;
+    const int rows = FShowAll && FBoundCount >= 3 ? 2 : 1;
+    QSize size(paneSize.width() * columns + (FShowAll ? 0 : PaletteBar->width()), paneSize.height() * rows);
     if (const auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         const QSize room = frame->parentWidget()->size().shrunkBy(frame->contentsMargins());
+        if (FActualSize && size.width() > room.width())
+            size.rheight() += style()->pixelMetric(QStyle::PM_ScrollBarExtent) * rows;
         if (size.boundedTo(room) != size)
-            size.scale(room, Qt::KeepAspectRatio);
+            size = FActualSize ? size.boundedTo(room) : size.scaled(room, Qt::KeepAspectRatio);
     }
     SetClientSize(size);
 }

@@ -63,6 +63,12 @@ public:
             model->setData(index, static_cast<double>(box->currentIndex()));
     }
 
+    /// With room for an editor's frame.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo({0, option.fontMetrics.height() + 6});
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
@@ -93,7 +99,7 @@ TfrmPropTable::TfrmPropTable(TAfmDoc& doc) : FDoc(doc)
 
     FillInspector();
     expandAll();
-    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMinimumHeight(viewportSizeHint().height());
 

@@ -1,0 +1,253 @@
+#include "afmclient/processes/channel_names.h"
+#include "afmclient/tests/scripted_instrument.h"
+#include "platform/data/property.h"
+#include "tests/support/printers.h"
+
+#include <gmock/gmock.h>
+
+namespace zr::afmclient {
+namespace {
+
+using simulator::TProcess;
+using TOp = simulator::TProcessOp;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Processes : public TScriptedInstrument {
+protected:
+    static TOutgoing Message(TOp op, int run, TProcess process = TProcess::ScanMatrix)
+    {
+        return TOutgoing::Process(process, op, run);
+    }
+
+    /// Two channels, whose heights are 100 + sample / 2.
+    static TOutgoing Headers(int run, quint16 nx = 3, quint16 ny = 2)
+    {
+        const TSPMMatrixMinInfo info{.Nx = nx, .Ny = ny, .Z = {.Scale = 0.5, .StartPoint = 100}, .DataType = dt2us};
+        TOutgoing headers = Message(TOp::Headers, run).Put<quint8>(0).Put<quint32>(2);
+        for (const char* name : {"Topography", "Phase"})
+            headers.PutName(name).PutName(name).PutBytes(RecordBytes(info));
+        return headers;
+    }
+
+    static TOutgoing Line(int run, quint16 line, const std::vector<quint16>& samples)
+    {
+        TOutgoing data = Message(TOp::Data, run).Put<quint8>(0).Put(line).Put<quint16>(2).Put<quint32>(samples.size());
+        for (const char* name : {"Topography", "Phase"}) {
+            data.PutName(name).PutName(name);
+            for (const quint16 sample : samples)
+                data.Put(sample);
+        }
+        return data;
+    }
+
+    void BeginScan(int run)
+    {
+        Tell(Message(TOp::Start, run));
+        Tell(Headers(run));
+        Tell(Line(run, 0, {2, 14, 2}));
+    }
+
+    static std::vector<double> Heights(const IZRDataSet* dataSet, const QString& name = "Topography")
+    {
+        return TPZRMatrixData(dataSet->FindField(name, name))->ReadValues();
+    }
+
+    static TOutgoing Drive(TOp op, qint16 direction, double distance, int run = 1)
+    {
+        return Message(op, run, TProcess::Drive).Put(direction).Put(distance);
+    }
+
+    void TellPositions(const std::vector<TDPoint>& positions)
+    {
+        Tell(TOutgoing::Notification(simulator::TBlockKey::Positions,
+                                     TByteWriter().WriteArray<TDPoint>(positions).Bytes()));
+    }
+};
+
+TEST_F(Processes, EveryWayOfEndingARunKeepsItsLines)
+{
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"finished", [&] { Tell(Message(TOp::Stop, 1)); }},
+        {"next run", [&] { Tell(Message(TOp::Start, 2)); }},
+        {"line of another run",
+         [&] {
+             Tell(Line(2, 1, {9, 9, 9}));
+         }},
+        {"another task", [&] { Tell(Message(TOp::Start, 2, TProcess::ScanLine)); }},
+        {"disconnect", [&] { Client.Link.Disconnect(); }},
+        {"quit", [&] { Client.Processes.StopAll(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        Connect();
+        Results.clear();
+        BeginScan(1);
+        end();
+        Tell(Line(1, 1, {8, 8, 8}));
+        ASSERT_EQ(Results.size(), 1u);
+        EXPECT_THAT(Heights(Results[0]), ElementsAre(101, 107, 101, 100, 100, 100));
+        Client.Link.Disconnect();
+        EXPECT_FALSE(Client.Processes.IsBusy());
+        EXPECT_EQ(Results.size(), 1u) << "a run without lines leaves no data set";
+    }
+    EXPECT_THAT(Notices, ElementsAre("Process finished!"));
+}
+
+TEST_F(Processes, StopCountsAtOnceButLinesOnTheirWayAreKept)
+{
+    Connect();
+    Client.Processes.StartTask(7);
+    Client.Processes.StartTask(-1);
+    Client.Processes.StartTask(0);
+    Client.Processes.StartTask(1);
+    BeginScan(7);
+    Client.Processes.StopTask();
+    EXPECT_THAT(Sent, ElementsAre(BodyOf(Message(TOp::Start, 0)), BodyOf(Message(TOp::Stop, 7))));
+    EXPECT_EQ(Client.Processes.RunningTaskId(), TProcessGroup::None);
+
+    Tell(Line(7, 1, {4, 4, 4}));
+    Tell(Message(TOp::Stop, 7));
+    EXPECT_THAT(Heights(Results.at(0)), ElementsAre(101, 107, 101, 102, 102, 102));
+}
+
+TEST_F(Processes, ALateFinishedReplyDoesNotEndTheNextRun)
+{
+    Connect();
+    BeginScan(1);
+    Tell(Headers(2));
+    Tell(Message(TOp::Stop, 1));
+    Tell(Line(2, 1, {6, 6, 6}));
+    EXPECT_EQ(Client.Processes.RunningTaskId(), TProcessGroup::ScanMatrix);
+    EXPECT_THAT(Heights(Client.Recording.Raw()), ElementsAre(100, 100, 100, 103, 103, 103));
+}
+
+TEST_F(Processes, ARefusedStartIsNotReportedAsFinished)
+{
+    Connect();
+    Client.Processes.StartTask(0);
+    Tell(Message(TOp::Stop, 0));
+    EXPECT_FALSE(Client.Processes.IsBusy());
+    EXPECT_THAT(Notices, IsEmpty());
+}
+
+TEST_F(Processes, LinesAndHeadersAreHeldAgainstTheirBounds)
+{
+    Connect();
+    TellValue(TDocCommon::Pattern, 1);
+    Tell(Headers(1));
+    EXPECT_EQ(Client.Recording.Setup().TotalLines, 3);
+
+    Tell(Line(1, 3, {9, 9}));
+    Tell(Line(1, 0, {9, 9, 9}));
+    for (const TOutgoing& whole : {Line(1, 0, {9, 9}), Headers(1, 5, 5)}) {
+        for (QByteArray cut = BodyOf(whole); !cut.isEmpty();)
+            Client.Link.HandleMessage(cut = cut.chopped(1));
+    }
+    EXPECT_TRUE(Client.Recording.MeasuredLines().IsEmpty());
+    EXPECT_THAT(Heights(Client.Recording.Raw()), testing::Each(100));
+
+    Tell(Headers(2, 65535, 65535));
+    EXPECT_EQ(Notices.size(), 1);
+    EXPECT_EQ(Sent.last(), BodyOf(Message(TOp::Stop, 2)));
+    EXPECT_FALSE(Client.Processes.IsBusy());
+}
+
+TEST_F(Processes, LevelingCoversAllShownLinesOrNoneAndSparesWhatWasHandedOver)
+{
+    const auto levelled = ElementsAre(-2, 4, -2, 0, 0, 0);
+    const auto measured = ElementsAre(101, 107, 101, 100, 101, 102);
+    Connect();
+    BeginScan(1);
+    Client.Recording.SetLeveling(true);
+    Tell(Line(1, 1, {0, 2, 4}));
+    EXPECT_THAT(Heights(Client.Recording.Raw()), measured);
+    Tell(Message(TOp::Stop, 1));
+    EXPECT_THAT(Heights(Results.at(0), "Phase"), levelled);
+
+    Client.Recording.SetLeveling(false);
+    EXPECT_THAT(Heights(Client.Recording.Shown()), measured);
+    EXPECT_THAT(Heights(Results.at(0)), levelled);
+}
+
+TEST_F(Processes, ForceCurveBoundsFollowTheLoadAndOnlyATaskIsRecorded)
+{
+    Connect();
+    TellValue(TDocArea::CurveTop, 100);
+    TellValue(TDocArea::CurveBottom, -200);
+    std::size_t charted = 0;
+    QObject::connect(&Client.Processes.FvsD, &TProcFvsD::PointsReceived,
+                     [&](std::span<const TCurvePoint> points) { charted += points.size(); });
+    const auto measure = [this](int run) {
+        TOutgoing curve = Message(TOp::Data, run, TProcess::ForceCurve).Put<quint32>(0).Put<quint32>(2).Put<quint32>(1);
+        for (int i = 0; i < 9; ++i)
+            curve.Put<double>(i);
+        Tell(Message(TOp::Start, run, TProcess::ForceCurve));
+        Tell(curve);
+        Tell(Message(TOp::Stop, run, TProcess::ForceCurve));
+    };
+
+    Client.Processes.FvsD.StartForCharts();
+    EXPECT_EQ(Sent.last(),
+              BodyOf(Message(TOp::Start, 0, TProcess::ForceCurve).Put<quint16>(0).Put(32867.0).Put(32567.0)));
+    measure(1);
+    EXPECT_THAT(Results, IsEmpty());
+
+    TellValue(TDocArea::Absolute, 1);
+    Client.Processes.StartTask(3);
+    EXPECT_EQ(Sent.last(), BodyOf(Message(TOp::Start, 1, TProcess::ForceCurve).Put<quint16>(1).Put(100.0).Put(-200.0)));
+    measure(2);
+    EXPECT_EQ(charted, 2u);
+    EXPECT_THAT(TPTableData(Results.at(0)->FindField("Spectroscopy", "Spectroscopy")).ReadColumn(1), ElementsAre(1, 4));
+    EXPECT_THAT(TPTableData(Results.at(0)->FindField("Spectroscopy", "Spectroscopy(bw)")).ReadColumn(2),
+                ElementsAre(8));
+}
+
+TEST_F(Processes, APathStepMovesInXThenYAndOnlyTheMasterEstimates)
+{
+    TProcDrive& drive = Client.Processes.Drive;
+    int percent = -1;
+    QObject::connect(&drive, &TProcDrive::Progress, [&percent](int value) { percent = value; });
+    Connect();
+    TellPositions({{11, -3}, {1, 1}});
+    drive.StepPath(true);
+    EXPECT_FALSE(drive.Move(TDriveDirection::Approach, 1));
+    EXPECT_THAT(Sent, ElementsAre(BodyOf(Drive(TOp::Start, -2, 10, 0))));
+
+    Tell(Drive(TOp::Start, -2, 10));
+    Tell(Drive(TOp::Progress, 0, 2.5));
+    EXPECT_EQ(percent, 75);
+    EXPECT_THAT(TByteReader(Sent.last().right(32)).ReadArray<double>(4), ElementsAre(11, -3, 8.5, 1));
+    Tell(Drive(TOp::Stop, 0, 0));
+    EXPECT_EQ(Sent.last(), BodyOf(Drive(TOp::Start, -3, 4, 0)));
+
+    Client.Link.Disconnect();
+    Connect(false);
+    Tell(Drive(TOp::Start, -2, 10));
+    Tell(Drive(TOp::Progress, 0, 2.5));
+    Tell(Drive(TOp::Stop, 0, 0));
+    EXPECT_THAT(Sent, IsEmpty());
+}
+
+TEST(ChannelNames, PartnersAndLayersAreFoundByName)
+{
+    const IH<TZRDataSet> set = TZRDataSet::Create();
+    const auto add = [&set](const QString& name) { return set->AddField("Z", name, {}); };
+    IZRDataField *plain = add("Z"), *forward = add("Z_L2"), *backward = add("Z(bw)_L2"), *deeper = add("Z(bw)_L12");
+    EXPECT_EQ(FindBackwardLayerField(forward), backward);
+    EXPECT_EQ(FindBackwardLayerField(backward), nullptr);
+    EXPECT_EQ(FindBackwardLayerField(plain), nullptr);
+    EXPECT_EQ(FindLayerField(backward, 12), deeper);
+    EXPECT_EQ(GetLayerNumber(deeper), 12);
+    EXPECT_EQ(GetLayerNumber(plain), 0);
+}
+
+TEST(Recording, EstimatesTheTimeFromTheLinesThatItSaw)
+{
+    EXPECT_EQ(RemainingTime(50, {0, 9}, 100), 450);
+    EXPECT_EQ(RemainingTime(50, {80, 89}, 100), 50);
+    EXPECT_EQ(RemainingTime(50, {}, 100), 0);
+}
+
+} // namespace
+} // namespace zr::afmclient
