@@ -92,7 +92,7 @@ void ScanLine(benchmark::State& state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(ScanLine)->Arg(256)->Arg(1024);
+BENCHMARK(ScanLine)->Arg(256)->Arg(1024)->Iterations(8 * 1024);
 
 } // namespace
 } // namespace zr::bench

@@ -24,6 +24,7 @@ constexpr TRefreshType RefreshTypes[] = {
 };
 
 constexpr int ViewSizePercents[] = {25, 50, 100, 150, 200, 300, 400};
+constexpr double VisibleWidening = 1.05;
 /// The image's frame, on both sides together.
 constexpr QSize ImageFrame{2, 2};
 
@@ -165,6 +166,7 @@ void TfrmView2D::RefreshAll()
     imgMatrix->SetNewData(matrix->ReadValues(), matrix->GetNx(), matrix->GetNy());
     // The zeros that are not scanned yet would take most of the grey scale.
     FRange = FScanned.IsEmpty() ? std::nullopt : matrix->GetRange(ScannedCells());
+    FColoredSpan = GreyRange().Span();
     emit Refreshed();
 }
 
@@ -176,14 +178,16 @@ void TfrmView2D::RefreshLines(TLineSpan lines)
     if (FRefreshPeriod > 0 && lines.Last - lines.Last % FRefreshPeriod >= lines.First)
         return RefreshAll();
 
-    const std::optional<TRange> before = FRange;
     for (int line = lines.First; line <= lines.Last; ++line) {
         const std::vector<double> values = ReadScanLine(matrix, FPattern, line, TSampleOrder::Index);
         if (imgMatrix->UpdateDataRect(values, FPattern.Cells(line, line, matrix->GetNx(), matrix->GetNy())))
             FRange = UniteRanges(FRange, FiniteRange<double>(values));
     }
-    if (FRange != before)
+    // Colouring all samples anew costs as much as the whole matrix, so it waits for a change that shows.
+    if (GreyRange().Span() > FColoredSpan * VisibleWidening) {
+        FColoredSpan = GreyRange().Span();
         imgMatrix->Recolor();
+    }
     emit Refreshed();
 }
 

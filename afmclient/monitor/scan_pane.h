@@ -62,6 +62,8 @@ private:
     /// Lines between two full refreshes; 0 for none.
     int FRefreshPeriod = 0;
     std::optional<TRange> FRange;
+    /// The span of `FRange` when the whole image was last coloured.
+    double FColoredSpan = 0;
 
     QComboBox* cobSource;
     QScrollArea* ScrollBox;
