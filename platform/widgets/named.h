@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QLabel>
 
 #include <utility>
 
@@ -13,6 +13,15 @@ T* Named(const QString& name, Arguments&&... arguments)
     auto* control = new T(std::forward<Arguments>(arguments)...);
     control->setObjectName(name);
     return control;
+}
+
+/// A label that shows its text as it stands, whatever a file or a translation has put into it.
+inline QLabel* PlainLabel(const QString& text = {}, const QString& name = {})
+{
+    auto* label = Named<QLabel>(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
 }
 
 } // namespace zr

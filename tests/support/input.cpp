@@ -72,12 +72,17 @@ void Click(QWidget& control)
     Click(control, hasMark ? QPoint(6, centre.y()) : centre);
 }
 
-void Enter(QWidget& edit, const QString& text)
+void Type(QWidget& edit, const QString& text)
 {
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&edit, Qt::Key_Delete);
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(character), {});
+}
+
+void Enter(QWidget& edit, const QString& text)
+{
+    Type(edit, text);
     QTest::keyClick(&edit, Qt::Key_Return);
 }
 

@@ -25,7 +25,9 @@ void Drag(QWidget& widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifie
 /// Clicks a button or a check box where a user would.
 void Click(QWidget& control);
 
-/// Types `text` over what the edit holds, and presses Enter.
+/// Types `text` over what the edit holds.
+void Type(QWidget& edit, const QString& text);
+/// The same, and presses Enter.
 void Enter(QWidget& edit, const QString& text);
 
 /// Delivers what is pending: posted events, coalesced repaints and deferred deletions.

@@ -1,13 +1,12 @@
 #include "processing/filters/ui/input_dialog.h"
 
 #include "framework/module.h"
+#include "platform/widgets/dialog_buttons.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/named.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 
 namespace zr::filters {
 
@@ -24,8 +23,7 @@ TGQEdit* MakeEdit(const QString& name, int value, int maximum)
 
 QLabel* MakeLabel(const QString& name, const QString& text, QWidget* buddy = nullptr)
 {
-    auto* label = Named<QLabel>(name, text);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = PlainLabel(text, name);
     label->setBuddy(buddy);
     return label;
 }
@@ -46,12 +44,6 @@ TFInputData::TFInputData(TFilterKind kind, QWidget* parent)
     runLabel->setEnabled(kind == TFilterKind::Pulse);
     runEdit->setEnabled(kind == TFilterKind::Pulse);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("BBOK");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("BBCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->addWidget(MakeLabel("LBFltMatrixSize", ModuleText(1, "Filter matrix size:")), 0, 0);
@@ -61,7 +53,7 @@ TFInputData::TFInputData(TFilterKind kind, QWidget* parent)
     grid->addWidget(EDY->WithSpinButton("SPY"), 0, 4);
     grid->addWidget(runLabel, 1, 0, 1, 4);
     grid->addWidget(runEdit, 1, 4, Qt::AlignVCenter);
-    grid->addWidget(buttons, 2, 0, 1, 5);
+    grid->addWidget(MakeDialogButtons(*this, "BBOK", "BBCancel"), 2, 0, 1, 5);
 }
 
 TParameterList TFInputData::Parameters() const

@@ -1,0 +1,69 @@
+#include "analysis/compare/core/point_pairs.h"
+#include "tests/support/test_bed.h"
+
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace zr::compare {
+namespace {
+
+using namespace test;
+
+TEST(PointPairs, AnImageAgainstItselfLiesOnTheDiagonal)
+{
+    const TPZRMatrixData image(
+        MakeMatrix({.Height = [](int x, int y) { return x == 5 ? qQNaN() : std::sin(x + 0.37 * y); }}));
+
+    const QImage picture = DrawScatter({image, image, {TRect::OfSize(32, 32)}}, {100, 100});
+
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x)
+            ASSERT_TRUE(qAlpha(picture.pixel(x, y)) == 0 || std::abs(x + y - 99) <= 4) << x << ", " << y;
+    }
+    EXPECT_NE(qAlpha(picture.pixel(0, 99)), 0);
+    EXPECT_NE(qAlpha(picture.pixel(99, 0)), 0);
+}
+
+TEST(PointPairs, TakesTheCommonAreaWithFractionalDifferences)
+{
+    const TPZRMatrixData first(MakeMatrix({.Height = [](int x, int y) { return 0.25 * x * x + 0.5 * y; }}));
+    const TPZRMatrixData second(MakeMatrix({.Nx = 4, .Ny = 2, .Height = [](int x, int y) { return 10 * y + x; }}));
+    const TRect area{1, 0, 20, 20};
+
+    std::vector<TDPoint> points;
+    TPointPairs(first, second, {area}).ForEachRow([&](std::span<const double> x, std::span<const double> y) {
+        std::ranges::transform(x, y, std::back_inserter(points), [](double a, double b) { return TDPoint{a, b}; });
+    });
+    EXPECT_EQ(points, (std::vector<TDPoint>{{0.25, 1}, {1, 2}, {2.25, 3}, {0.75, 11}, {1.5, 12}, {2.75, 13}}));
+
+    EXPECT_EQ(TPointPairs(first, second, {area, false, true}).XRange(), (TRange{0.75, 1.25}));
+    EXPECT_EQ(TPointPairs(first, second, {area, false, false}).XRange(), (TRange{0.5, 0.5}));
+    EXPECT_FALSE(TPointPairs(first, second, {{10, 10, 20, 20}}).XRange());
+}
+
+TEST(CompareWindow, OpensOnlyWhenConfirmedAndOutlivesTheSecondField)
+{
+    TTestBed bed({"zrcoan"});
+    IZRDataSet* dataSet = bed.NewDataSet();
+    IZRDataField* phase = bed.AddMatrix({.Name = "Phase"}, dataSet);
+    bed.AddMatrix({}, dataSet);
+
+    bed.ExpectDialog([](QDialog& dialog) { dialog.reject(); });
+    bed.Trigger("Functions/Compare images");
+    EXPECT_TRUE(bed.Windows().empty());
+
+    bed.ExpectDialog([&](QDialog& dialog) {
+        EXPECT_EQ(bed.Find<QListWidget>("LBxImage", &dialog).currentItem()->text(), "Phase");
+        dialog.accept();
+    });
+    bed.Trigger("Functions/Compare images");
+    const QImage before = bed.ActiveWindow().grab().toImage();
+    bed.Host().DataSets()->DeleteField(phase);
+    Settle();
+
+    EXPECT_EQ(bed.ActiveWindow().grab().toImage(), before);
+}
+
+} // namespace
+} // namespace zr::compare
