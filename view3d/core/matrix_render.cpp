@@ -7,6 +7,7 @@
 #include "view3d/scene/gl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace zr::view3d {
@@ -166,7 +167,7 @@ double TMatrix3DRender::SceneHeight() const
 {
     // Normals cannot be transformed by a scale of 0.
     constexpr double lowest = 1e-4;
-    constexpr double highest = 100;
+    constexpr double highest = 10;
     return FRenderSettings.SurfaceScale > lowest ? std::min<double>(FRenderSettings.SurfaceScale, highest) : lowest;
 }
 
@@ -231,6 +232,22 @@ bool TMatrix3DRender::IsPixelPerNode() const
            && ViewportSize() == QSize(FMesh.Nx(), FMesh.Ny());
 }
 
+/// The height steps that come to a few pixels on the screen; 0 where cells may be wider than one pixel.
+double TMatrix3DRender::TinyRise() const
+{
+    constexpr double tinyPixels = 4;
+    std::array<GLdouble, 16> projection{};
+    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+    const QSize viewport = ViewportSize();
+    const double reach = std::hypot(FScale.ExtentX, FScale.ExtentY, SceneHeight()) / 2;
+    const double nearest =
+        FRenderSettings.PerspectiveProjection ? std::max(FCamera.Distance() + NearPlane - reach, NearPlane) : 1;
+    const double pixelsPerUnit =
+        std::max(projection[0] * viewport.width(), projection[5] * viewport.height()) / 2 / nearest;
+    const double cellPixels = pixelsPerUnit * FMesh.Step() / std::max(FMesh.Nx(), FMesh.Ny());
+    return cellPixels <= 1 ? tinyPixels / (pixelsPerUnit * HeightStep()) : 0;
+}
+
 void TMatrix3DRender::DrawSurface()
 {
     SetEnabled(GL_COLOR_MATERIAL, !FRenderSettings.SingleColorMaterial);
@@ -267,7 +284,7 @@ void TMatrix3DRender::DrawFacets() const
     }
 
     if (type == Surface || type == SurfaceAndGrid) {
-        FMesh.DrawSurface();
+        FMesh.DrawSurface(TinyRise());
         if (settings.DrawBlockStyle) {
             FBlockMaterial.Apply();
             FMesh.DrawBlock(FZBase);

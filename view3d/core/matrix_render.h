@@ -61,6 +61,7 @@ private:
     double SceneHeight() const;
     double HeightStep() const;
     bool IsPixelPerNode() const;
+    double TinyRise() const;
     void PlaceCamera() const;
     void DrawSurface();
     void DrawFacets() const;

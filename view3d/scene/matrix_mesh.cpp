@@ -50,46 +50,64 @@ private:
 /// Hands vertices to OpenGL a band of rows at a time, so that the whole mesh never exists in this wide form.
 class TVertexBand {
 public:
-    TVertexBand(GLenum primitive, int verticesPerRow, bool colors)
-        : FPrimitive(primitive), FPerRow(verticesPerRow), FVertices(std::max(FPerRow, PreferredSize))
-    {
-        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_NORMAL_ARRAY);
-        if (colors)
-            glEnableClientState(GL_COLOR_ARRAY);
-        glVertexPointer(3, GL_FLOAT, sizeof(TVertex), &FVertices.front().Position);
-        glNormalPointer(GL_FLOAT, sizeof(TVertex), &FVertices.front().Normal);
-        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(TVertex), &FVertices.front().Color);
-    }
-
-    ~TVertexBand()
-    {
-        Draw();
-        glPopClientAttrib();
-    }
+    TVertexBand(GLenum primitive, GLenum shading, bool colors)
+        : FPrimitive(primitive), FShading(shading), FColors(colors)
+    {}
+    ~TVertexBand() { Draw(); }
     Q_DISABLE_COPY_MOVE(TVertexBand)
 
-    /// The room for one more row, which the caller fills.
-    std::span<TVertex> NextRow()
+    void Add(const TVector& normal, const auto&... vertices)
     {
-        if (FUsed + FPerRow > FVertices.size())
+        (FVertices.push_back({vertices.Position, normal, vertices.Color}), ...);
+    }
+
+    /// Goes on with a triangle strip at another edge, by way of triangles without an area.
+    void RestartStrip(const TVertex& first, const TVertex& second)
+    {
+        const TVertex last = FVertices.empty() ? first : FVertices.back();
+        Add({0, 0, 1}, last, first, first, second);
+    }
+
+    void EndRow()
+    {
+        if (FVertices.size() >= PreferredSize)
             Draw();
-        FUsed += FPerRow;
-        return std::span(FVertices).subspan(FUsed - FPerRow, FPerRow);
     }
 
 private:
     /// Small enough to stay in the processor's cache.
     static constexpr std::size_t PreferredSize = 16384;
 
-    void Draw() { glDrawArrays(FPrimitive, 0, static_cast<GLsizei>(std::exchange(FUsed, 0))); }
+    void Draw()
+    {
+        if (FVertices.empty())
+            return;
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        if (FColors)
+            glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, sizeof(TVertex), &FVertices.front().Position);
+        glNormalPointer(GL_FLOAT, sizeof(TVertex), &FVertices.front().Normal);
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(TVertex), &FVertices.front().Color);
+        glShadeModel(FShading);
+        glDrawArrays(FPrimitive, 0, static_cast<GLsizei>(FVertices.size()));
+        glShadeModel(GL_SMOOTH);
+        glPopClientAttrib();
+        FVertices.clear();
+    }
 
     GLenum FPrimitive;
-    std::size_t FPerRow;
+    GLenum FShading;
+    bool FColors;
     std::vector<TVertex> FVertices;
-    std::size_t FUsed = 0;
 };
+
+/// From the lowest of the corners to the highest.
+GLfloat Rise(const auto&... corners)
+{
+    return std::max({corners.Position[2]...}) - std::min({corners.Position[2]...});
+}
 
 GLfloat Fall(const TVertex& from, const TVertex& to)
 {
@@ -132,38 +150,47 @@ void TMatrixMesh::SetRowColors(int row, std::span<const QRgb> colors)
     }
 }
 
-void TMatrixMesh::DrawSurface() const
+void TMatrixMesh::DrawSurface(double tinyRise) const
 {
     if (IsEmpty())
         return;
     Material.Apply();
-    const int lastColumn = LastColumn();
-    TVertexBand band(GL_TRIANGLES, 6 * (lastColumn / FStep), PerNodeColors);
+    TVertexBand blended(GL_TRIANGLES, GL_SMOOTH, PerNodeColors);
+    // In a flat strip each triangle takes its normal and its colour from its last vertex.
+    TVertexBand tiny(GL_TRIANGLE_STRIP, GL_FLAT, PerNodeColors);
     TRunningNormal normals(FStep);
     for (int y = 0; y < LastRow(); y += FStep) {
-        auto next = band.NextRow().begin();
-        const auto addTriangle = [&next](TVector normal, const auto&... corners) {
-            ((*next++ = {corners.Position, normal, corners.Color}), ...);
-        };
         TVertex topLeft = VertexAt(*this, 0, y);
         TVertex bottomLeft = VertexAt(*this, 0, y + FStep);
-        for (int x = FStep; x <= lastColumn; x += FStep) {
+        bool inStrip = false;
+        for (int x = FStep; x < FNx; x += FStep) {
             const TVertex topRight = VertexAt(*this, x, y);
             const TVertex bottomRight = VertexAt(*this, x, y + FStep);
-            addTriangle(normals.Next(Fall(topLeft, topRight), Fall(topLeft, bottomLeft)), bottomLeft, topLeft,
-                        topRight);
-            addTriangle(normals.Next(Fall(bottomLeft, bottomRight), Fall(topRight, bottomRight)), bottomLeft, topRight,
-                        bottomRight);
+            const TVector first = normals.Next(Fall(topLeft, topRight), Fall(topLeft, bottomLeft));
+            const TVector second = normals.Next(Fall(bottomLeft, bottomRight), Fall(topRight, bottomRight));
+            const bool isTiny = Rise(topLeft, topRight, bottomLeft, bottomRight) < tinyRise;
+            if (isTiny) {
+                if (!inStrip)
+                    tiny.RestartStrip(topLeft, bottomLeft);
+                tiny.Add(first, topRight);
+                tiny.Add(second, bottomRight);
+            } else {
+                blended.Add(first, bottomLeft, topLeft, topRight);
+                blended.Add(second, bottomLeft, topRight, bottomRight);
+            }
+            inStrip = isTiny;
             topLeft = topRight;
             bottomLeft = bottomRight;
         }
+        blended.EndRow();
+        tiny.EndRow();
     }
 }
 
 void TMatrixMesh::DrawNodes() const
 {
     Material.Apply();
-    TVertexBand band(GL_POINTS, FNx, PerNodeColors);
+    TVertexBand band(GL_POINTS, GL_SMOOTH, PerNodeColors);
     const auto fall = [this](TPoint from, TPoint to) {
         return static_cast<GLfloat>(Height(from.X, from.Y) - Height(to.X, to.Y));
     };
@@ -172,13 +199,12 @@ void TMatrixMesh::DrawNodes() const
         const int bottom = std::min(y + 1, FNy - 1);
         const int top = std::max(bottom - 1, 0);
         TRunningNormal normals(1);
-        const std::span<TVertex> row = band.NextRow();
         for (int x = 0; x < FNx; ++x) {
             const int right = std::min(x + 1, FNx - 1);
             const int left = std::max(right - 1, 0);
-            row[x] = VertexAt(*this, x, y);
-            row[x].Normal = normals.Next(fall({left, y}, {right, y}), fall({x, top}, {x, bottom}));
+            band.Add(normals.Next(fall({left, y}, {right, y}), fall({x, top}, {x, bottom})), VertexAt(*this, x, y));
         }
+        band.EndRow();
     }
 }
 

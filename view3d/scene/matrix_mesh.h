@@ -35,7 +35,9 @@ public:
     TNodeColor Color(int column, int row) const { return FColors[Index(column, row)]; }
 
     /// Two flat triangles for each cell.
-    void DrawSurface() const;
+    /// A cell whose heights span less than `tinyRise` is too small on the screen to show a blend of its corners'
+    /// colours. Its triangles get one colour each, which takes a third of the vertices.
+    void DrawSurface(double tinyRise = 0) const;
     /// Every node as a point, shaded by the slopes of its cell: the surface for a view of one pixel a node.
     void DrawNodes() const;
     /// Lines of constant column and of constant row, so many steps apart; 0 leaves that family out.

@@ -13,15 +13,13 @@ namespace zr::view3d::GQGLC {
 
 namespace {
 
-/// There is a list for every byte, and those of the control characters stay empty.
+/// There is a list for every byte; each is compiled when its character is first drawn.
 constexpr int ListCount = 256;
-constexpr int FirstCharacter = 32;
 
+/// Not for a display list: some versions of Mesa leave a bitmap without pixels out of it.
 void MoveRaster(QPoint pixels)
 {
-    // Some versions of Mesa leave a bitmap without pixels out of a display list.
-    constexpr GLubyte blank[4] = {};
-    glBitmap(1, 1, 0, 0, static_cast<GLfloat>(pixels.x()), static_cast<GLfloat>(pixels.y()), blank);
+    glBitmap(0, 0, 0, 0, static_cast<GLfloat>(pixels.x()), static_cast<GLfloat>(pixels.y()), nullptr);
 }
 
 /// OpenGL drops all text that starts outside the viewport, unless the raster position was moved there from inside.
@@ -40,8 +38,8 @@ void SetRaster(QPoint pixel, bool behind)
     MoveRaster(pixel);
 }
 
-/// Draws the character's coverage as alpha, and advances the raster position.
-void DrawGlyph(const QFont& font, const QString& character)
+/// Draws the character's coverage as alpha.
+TGlyphPlace DrawGlyph(const QFont& font, const QString& character)
 {
     const QFontMetrics metrics(font);
     const QRect box = metrics.boundingRect(character).adjusted(-1, -1, 1, 1);
@@ -52,12 +50,9 @@ void DrawGlyph(const QFont& font, const QString& character)
         painter.setFont(font);
         painter.drawText(-box.topLeft(), character);
     }
-
-    const QPoint corner(box.left(), -box.top() - box.height());
-    MoveRaster(corner);
     // Both QImage and OpenGL start their rows at multiples of four bytes.
     glDrawPixels(box.width(), box.height(), GL_ALPHA, GL_UNSIGNED_BYTE, glyph.mirrored().constBits());
-    MoveRaster(QPoint(metrics.horizontalAdvance(character), 0) - corner);
+    return {{box.left(), -box.top() - box.height()}, metrics.horizontalAdvance(character)};
 }
 
 } // namespace
@@ -87,12 +82,17 @@ void TText2D::Build()
         return;
     }
     FBuiltFont = Font;
-    const QFont font = Font.ToFont();
-    for (int code = FirstCharacter; FListBase != 0 && code < ListCount; ++code) {
+    FGlyphs.clear();
+}
+
+TGlyphPlace TText2D::Glyph(std::uint8_t code)
+{
+    if (!FGlyphs.contains(code)) {
         glNewList(FListBase + code, GL_COMPILE);
-        DrawGlyph(font, FromAnsi(QByteArray(1, static_cast<char>(code))));
+        FGlyphs[code] = DrawGlyph(Font.ToFont(), FromAnsi(QByteArray(1, static_cast<char>(code))));
         glEndList();
     }
+    return FGlyphs[code];
 }
 
 void TText2D::Draw(const QString& text, QPoint start, bool behind)
@@ -102,7 +102,7 @@ void TText2D::Draw(const QString& text, QPoint start, bool behind)
         return;
     SetRaster(start, behind);
 
-    glPushAttrib(GL_LIST_BIT | GL_PIXEL_MODE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushAttrib(GL_PIXEL_MODE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The glyphs are black, so the bias is their colour.
     std::array<GLfloat, 4> color{};
     glGetFloatv(GL_CURRENT_COLOR, color.data());
@@ -111,9 +111,13 @@ void TText2D::Draw(const QString& text, QPoint start, bool behind)
     glPixelTransferf(GL_BLUE_BIAS, color[2]);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    glListBase(FListBase);
-    const QByteArray bytes = ToAnsi(text);
-    glCallLists(static_cast<GLsizei>(bytes.size()), GL_UNSIGNED_BYTE, bytes.constData());
+    for (const char byte : ToAnsi(text)) {
+        const auto code = static_cast<std::uint8_t>(byte);
+        const TGlyphPlace glyph = Glyph(code);
+        MoveRaster(glyph.Corner);
+        glCallList(FListBase + code);
+        MoveRaster(QPoint(glyph.Advance, 0) - glyph.Corner);
+    }
     glPopAttrib();
 }
 

@@ -4,6 +4,7 @@
 #include <QOpenGLContext>
 #include <QPointer>
 
+#include <map>
 #include <optional>
 
 namespace zr::view3d::GQGLC {
@@ -18,6 +19,13 @@ struct TextType {
     /// A face that is not installed gives way to one of the system's.
     QFont ToFont() const;
     bool operator==(const TextType&) const = default;
+};
+
+/// In pixels from the pen's position on the base line, with y upwards.
+struct TGlyphPlace {
+    /// The lower left one of the glyph's image.
+    QPoint Corner;
+    int Advance = 0;
 };
 
 /// Draws upright text of a fixed pixel size, from one display list for each character of windows-1251.
@@ -37,11 +45,14 @@ public:
     QSize TextExtent(const QString& text) const;
 
 private:
+    /// Starts anew in another context or for another font.
     void Build();
+    TGlyphPlace Glyph(std::uint8_t code);
 
     QPointer<QOpenGLContext> FContext;
     GLuint FListBase = 0;
     std::optional<TextType> FBuiltFont;
+    std::map<std::uint8_t, TGlyphPlace> FGlyphs;
 };
 
 } // namespace zr::view3d::GQGLC

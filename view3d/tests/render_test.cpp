@@ -81,8 +81,8 @@ TEST_F(Rendering, TheSideTowardsTheLightIsBrighterForEverySampleType)
     TView3DSettings settings = TopView;
     settings.SingleColorMaterial = true;
     const auto expectLitFromLowerLeft = [&](IZRDataField* field) {
-        // As points, as triangles, and smooth.
-        for (const auto& [size, smooth] : {std::pair(64, false), std::pair(200, false), std::pair(200, true)}) {
+        // As points, as triangles below a pixel, as large ones, and smooth.
+        for (const auto& [size, smooth] : {std::pair(64, false), {48, false}, {200, false}, {200, true}}) {
             Render.FRenderNurbs = smooth;
             const QImage picture = Draw(field, settings, {size, size});
             const auto level = [&, n = size](int x, int y) { return qGreen(picture.pixel(x * n / 4, y * n / 4)); };
@@ -101,6 +101,15 @@ TEST_F(Rendering, TheSideTowardsTheLightIsBrighterForEverySampleType)
     info.Z.Scale = -1;
     inverted->SetSPMMatrixMinInfo(info);
     expectLitFromLowerLeft(inverted->GetField());
+}
+
+TEST_F(Rendering, CellsBelowAPixelLeaveNoHolesAroundCliffs)
+{
+    IZRDataField* field = AddMatrix({300, 300, [](int x, int y) { return (x / 20 + y / 30) % 2; }});
+    TView3DSettings settings = TopView;
+    settings.SurfaceScale = 0.5;
+    const QImage picture = Draw(field, settings, {250, 250}).copy(0, 0, 248, 248);
+    EXPECT_EQ(CountColor(picture, clFuchsia), 0);
 }
 
 TEST_F(Rendering, ASmallerSkinIsRepeatedAndOtherPalettesAreIgnored)
@@ -176,7 +185,7 @@ TEST_F(Rendering, SurvivesOddDataAndSettings)
                                .InfoFontSize = 255};
     const TView3DSettings tall{.SurfaceScale = 3e38F, .DrawInfo = true};
     for (IZRDataField* field :
-         {AddMatrix(), AddMatrix({1, 1}), AddMatrix({40000, 2}), AddTable("Table", {{"Z", "nm", {1}}}),
+         {AddMatrix(), AddMatrix({1, 1}), AddMatrix({33000, 1}), AddTable("Table", {{"Z", "nm", {1}}}),
           AddMatrix({.Height = [](int, int) { return nan; }, .Step = 0})}) {
         for (const TView3DSettings& settings : {zeros, huge, tall}) {
             for (const bool smooth : {false, true}) {

@@ -44,8 +44,10 @@ QWidget* Column(QWidget* parent, TWidgets rows, int margin = Spacing)
     auto* layout = new QVBoxLayout(parent);
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(Spacing);
-    for (QWidget* row : rows)
+    for (QWidget* row : rows) {
+        row->setSizePolicy(row->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         layout->addWidget(row);
+    }
     layout->addStretch();
     return parent;
 }
@@ -262,6 +264,7 @@ QWidget* TF3DProperties::NewSkinList(const char* name)
 QWidget* TF3DProperties::NewMaterialList(const char* name)
 {
     QComboBox* list = FMaterialLists.emplace_back(NewComboBox(name));
+    list->setPlaceholderText("Choose a material");
     connect(list, &QComboBox::activated, this, &TF3DProperties::CBMaterialPresetsChange);
     return list;
 }
