@@ -84,7 +84,9 @@ bool TScriptedDialogs::eventFilter(QObject* watched, QEvent* event)
 void TScriptedDialogs::Answer(QDialog& dialog)
 {
     const QPointer<QDialog> open(&dialog);
-    if (FAnswers.empty()) {
+    if (FAnswers.empty() && FOtherAnswer) {
+        FOtherAnswer(dialog);
+    } else if (FAnswers.empty()) {
         ADD_FAILURE() << "unexpected dialog: " << Describe(dialog);
     } else {
         const auto answer = std::move(FAnswers.front());

@@ -24,6 +24,9 @@ public:
     /// A question for one line of text.
     void ExpectInput(const QString& text);
 
+    /// From now on `answer` takes the dialogs that nobody expects. Those that it leaves open are cancelled.
+    void AnswerOthers(std::function<void(QDialog&)> answer) { FOtherAnswer = std::move(answer); }
+
     bool AllAnswered() const { return FAnswers.empty(); }
 
 private:
@@ -31,6 +34,7 @@ private:
     void Answer(QDialog& dialog);
 
     std::deque<std::function<void(QDialog&)>> FAnswers;
+    std::function<void(QDialog&)> FOtherAnswer;
     /// Where the next expectation goes while an answer runs; otherwise -1, for the end.
     int FInsertAt = -1;
 };
