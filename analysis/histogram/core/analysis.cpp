@@ -35,12 +35,6 @@ TAnalysis::TAnalysis(IZRDataField* field, std::optional<TRect> area, const THist
     Markers.fill(std::clamp(0.0, FHeights.Range.Min, FHeights.Range.Max));
 }
 
-TRect TAnalysis::Area() const
-{
-    return FArea.value_or(TRect::OfSize(FMatrix->GetNx(), FMatrix->GetNy()))
-        .ClampedTo(FMatrix->GetNx(), FMatrix->GetNy());
-}
-
 void TAnalysis::Recalculate()
 {
     FHeights = FMatrix ? CalcHeightDistribution(*FMatrix, Area(), Settings.HDNumberOfBars)

@@ -41,7 +41,7 @@ public:
     QString DistributionsAsText(const QString& dataSetName) const;
 
 private:
-    TRect Area() const;
+    TRect Area() const { return FMatrix->ClampArea(FArea); }
 
     TPZRMatrixData FMatrix;
     TPTableData FTable;

@@ -1,4 +1,5 @@
 #include "tests/support/test_bed.h"
+#include "tests/support/view_selection.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +12,7 @@ namespace {
 using namespace test;
 
 struct HistogramWindow : testing::Test, TTestBed {
-    HistogramWindow() : TTestBed({"zrhstgrm"}) {}
+    HistogramWindow() : TTestBed({"zrhstgrm", "zrv2d"}) {}
 
     TForm& Open()
     {
@@ -73,6 +74,18 @@ TEST_F(HistogramWindow, ATableCannotBeCutAndThePageOutlivesItsWindow)
     Set("EDHDMarkerPos1", "1");
 
     EXPECT_TRUE(Windows().empty());
+}
+
+TEST_F(HistogramWindow, AnalysesTheSelectedRectangleAndShowsItsFigures)
+{
+    SelectInView(*this, AddMatrix({.Height = Ramp}), TSelectionType::Rect, {{20.9, 9}, {10.5, 2}});
+    const TForm& window = Open();
+    Settle();
+
+    EXPECT_EQ(Find<QLineEdit>("EDHDMarkerPos1").text(), "10.000");
+    EXPECT_EQ(Find<QLineEdit>("EDHDStep").text(), "0.100");
+    for (const char* name : {"IMInfoHD", "IMInfoOD", "IMInfoTD"})
+        EXPECT_TRUE(window.rect().contains(Find<QWidget>(name, &window).geometry())) << name;
 }
 
 } // namespace

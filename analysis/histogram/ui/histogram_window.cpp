@@ -16,7 +16,7 @@ namespace {
 
 constexpr int OwnPopupItems = 8;
 
-void ShowProperties()
+void APropertiesExecute()
 {
     ModuleHost->ViewPropertyFrames()->Show(TFPHistogram::Path);
 }
@@ -54,9 +54,9 @@ void TFHistogram::PlacePanes()
         grid->addWidget(info, row, 1);
         grid->setRowStretch(row, share);
         chart->setMinimumSize(200, share / 2);
+        chart->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         for (TGQImage* pane : {chart, info}) {
-            pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-            connect(pane, &TGQImage::DblClick, this, ShowProperties);
+            connect(pane, &TGQImage::DblClick, this, APropertiesExecute);
             if (share == 0)
                 pane->hide();
         }
@@ -75,7 +75,7 @@ void TFHistogram::MakeMenus()
         PopupMenu->addAction(action);
     };
     const auto addClamp = [&](const QString& name, const QString& caption, auto limits) {
-        add(name, caption, FAnalysis.IsMatrix(), [=, this] { SaveClamped(caption, limits()); });
+        add(name, caption, FAnalysis.IsMatrix(), [=, this] { ASaveTopsExecute(caption, limits()); });
     };
     const auto addPicture = [&](const QString& name, const QString& caption, TRow row) {
         add(name, caption, row != OrientationRow || FAnalysis.IsMatrix(),
@@ -83,7 +83,7 @@ void TFHistogram::MakeMenus()
     };
 
     constexpr double endless = std::numeric_limits<double>::infinity();
-    add("AProperties", ModuleText(5, "Properties"), true, ShowProperties);
+    add("AProperties", ModuleText(5, "Properties"), true, APropertiesExecute);
     addClamp("ASaveTops", ModuleText(6, "Save Z>M1"), [this] { return TRange{GetMarker(0), endless}; });
     addClamp("ASaveValleys", ModuleText(7, "Save Z<M1"), [this] { return TRange{-endless, GetMarker(0)}; });
     addClamp("actSaveBetween", ModuleText(31, "Save M1<Z<M2"), [this] { return FAnalysis.BetweenMarkers(); });
@@ -132,7 +132,7 @@ void TFHistogram::FormDestroy()
     FPage.Release(this);
 }
 
-void TFHistogram::SaveClamped(const QString& name, TRange limits)
+void TFHistogram::ASaveTopsExecute(const QString& name, TRange limits)
 {
     const IH<IZRDataField> result = MakeResultField(CurrentField(), {name}, Owner(), [limits](TPZRMatrixData& matrix) {
         ClampHeights(*matrix, limits);

@@ -42,7 +42,7 @@ private:
 
     void PlacePanes();
     void MakeMenus();
-    void SaveClamped(const QString& name, TRange limits);
+    void ASaveTopsExecute(const QString& name, TRange limits);
     /// A chart with its information beside it.
     QImage RowPicture(TRow row) const;
 

@@ -109,7 +109,7 @@ void TTiltPane::DrawGraph(QPainter& painter, const QRect& plot)
 
 TRosePane::TRosePane(const TAnalysis& analysis) : FAnalysis(analysis)
 {
-    OnDrawBuffer = std::bind_front(&TRosePane::DrawRose, this);
+    OnDrawBuffer = std::bind_front(&TRosePane::IMODDrawBuffer, this);
 }
 
 void TRosePane::Refresh()
@@ -118,7 +118,7 @@ void TRosePane::Refresh()
     Redraw();
 }
 
-void TRosePane::DrawRose(QPainter& painter) const
+void TRosePane::IMODDrawBuffer(QPainter& painter) const
 {
     const THistogramSettings& settings = FAnalysis.Settings;
     const TAngleDistribution& angles = FAnalysis.Angles();
@@ -160,6 +160,7 @@ TInfoPane::TInfoPane()
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPointSizeF(0.95 * font().pointSizeF());
     setFont(fixed);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     OnDrawBuffer = std::bind_front(&TInfoPane::DrawTextLines, this);
 }
 

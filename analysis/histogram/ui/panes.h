@@ -40,7 +40,7 @@ public:
     void Refresh();
 
 private:
-    void DrawRose(QPainter& painter) const;
+    void IMODDrawBuffer(QPainter& painter) const;
 
     const TAnalysis& FAnalysis;
 };
@@ -51,6 +51,7 @@ public:
     TInfoPane();
 
     void Refresh(std::vector<QStringList> groups, TColor background);
+    QSize sizeHint() const override { return minimumSize(); }
 
 private:
     void DrawTextLines(QPainter& painter) const;

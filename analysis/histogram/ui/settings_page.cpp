@@ -73,7 +73,7 @@ void TFPHistogram::AddCountRow(QGridLayout& grid, int setting, const QString& na
     auto* edit = FCountEdits[setting] = Named<TGQEdit>("ED" + name);
     edit->SetLimits(CountSettings[setting].Min, CountSettings[setting].Max);
     edit->Init(FDefaults.*CountSettings[setting].Member);
-    connect(edit, &TGQEdit::EnterValue, this, &TFPHistogram::ApplyCounts);
+    connect(edit, &TGQEdit::EnterValue, this, &TFPHistogram::EDHDNumberOfBarsEnterValue);
     AddCaption(textIndex, caption,
                std::bind_front(&QLabel::setText, AddRow(grid, "LB" + name, edit->WithSpinButton("UD" + name))));
 }
@@ -131,7 +131,7 @@ QWidget* TFPHistogram::MakeAngleBox()
     chkAAFullRange = Named<QCheckBox>("chkAAFullRange");
     chkAAFullRange->setChecked(true);
     AddCaption(17, "Analyze full height range", std::bind_front(&QCheckBox::setText, chkAAFullRange));
-    connect(chkAAFullRange, &QCheckBox::clicked, this, &TFPHistogram::ApplyCounts);
+    connect(chkAAFullRange, &QCheckBox::clicked, this, &TFPHistogram::EDHDNumberOfBarsEnterValue);
     grid.addWidget(chkAAFullRange, grid.rowCount(), 0, 1, 3);
     return grid.parentWidget();
 }
@@ -212,7 +212,7 @@ void TFPHistogram::ShowMarkerValues()
     EDHDdZ->Init(FWindow->GetMarker(0) - FWindow->GetMarker(1));
 }
 
-void TFPHistogram::ApplyCounts()
+void TFPHistogram::EDHDNumberOfBarsEnterValue()
 {
     if (!FWindow)
         return;

@@ -45,7 +45,7 @@ private:
     void ShowSettings();
     void ShowStep();
     void ShowMarkerValues();
-    void ApplyCounts();
+    void EDHDNumberOfBarsEnterValue();
     void EDHDStepEnterValue();
     void SetColor(int index, TColor color);
     void BBSetAsDefaultClick();
