@@ -1,5 +1,6 @@
 #include "analysis/compare/core/point_pairs.h"
 
+#include "platform/data/data_set.h"
 #include "platform/data/value_range.h"
 
 #include <cmath>
@@ -27,10 +28,20 @@ private:
     double FOrigin;
 };
 
+/// A copy in a data set that only the copy keeps alive.
+TPZRMatrixData Snapshot(const TPZRMatrixData& image)
+{
+    if (!image)
+        return {};
+    const std::span<const std::byte> samples = image->GetSamples();
+    return TPMatrixDataBase::CreateZRMatrixData(TZRDataSet::Create(), {}, {}, image->GetSPMMatrixMinInfo(),
+                                                {samples.begin(), samples.end()});
+}
+
 } // namespace
 
-TPointPairs::TPointPairs(TPZRMatrixData first, TPZRMatrixData second, const TComparison& comparison)
-    : FFirst(std::move(first)), FSecond(std::move(second)), FComparison(comparison)
+TPointPairs::TPointPairs(const TPZRMatrixData& first, const TPZRMatrixData& second, const TComparison& comparison)
+    : FFirst(Snapshot(first)), FSecond(Snapshot(second)), FComparison(comparison)
 {
     ForEachRow([this](std::span<const double> x, std::span<const double> y) {
         FXRange = UniteRanges(FXRange, FiniteRange(x));

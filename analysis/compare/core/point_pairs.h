@@ -17,16 +17,16 @@ struct TComparison {
     bool DirectionX = true;
 };
 
-/// One point for each sample: x from the first image, y from the second. The points are read from the
-/// images row by row whenever they are needed, since a copy would take four times the images' memory.
+/// One point for each sample: x from the first image, y from the second. It keeps copies of the
+/// images and makes the points row by row, since a list of them would take up to four times that memory.
 class TPointPairs {
 public:
     using TRowVisitor = std::function<void(std::span<const double> x, std::span<const double> y)>;
 
     TPointPairs() = default;
-    TPointPairs(TPZRMatrixData first, TPZRMatrixData second, const TComparison& comparison);
+    TPointPairs(const TPZRMatrixData& first, const TPZRMatrixData& second, const TComparison& comparison);
 
-    /// Of the finite values, as they were at construction; nothing when there is none.
+    /// Of the finite values; nothing when there is none.
     std::optional<TRange> XRange() const { return FXRange; }
     std::optional<TRange> YRange() const { return FYRange; }
 

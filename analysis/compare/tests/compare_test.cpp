@@ -1,5 +1,7 @@
 #include "analysis/compare/core/point_pairs.h"
+#include "platform/widgets/axis_image.h"
 #include "tests/support/test_bed.h"
+#include "tests/support/view_selection.h"
 
 #include <QListWidget>
 
@@ -42,27 +44,31 @@ TEST(PointPairs, TakesTheCommonAreaWithFractionalDifferences)
     EXPECT_FALSE(TPointPairs(first, second, {{10, 10, 20, 20}}).XRange());
 }
 
-TEST(CompareWindow, OpensOnlyWhenConfirmedAndOutlivesTheSecondField)
+TEST(CompareWindow, ShowsTheRectangleAsItWasWhenConfirmed)
 {
-    TTestBed bed({"zrcoan"});
+    TTestBed bed({"zrcoan", "zrv2d"});
     IZRDataSet* dataSet = bed.NewDataSet();
     IZRDataField* phase = bed.AddMatrix({.Name = "Phase"}, dataSet);
-    bed.AddMatrix({}, dataSet);
+    SelectInView(bed, bed.AddMatrix({}, dataSet), TSelectionType::Rect, {{10.9, 8.5}, {2.7, 3.2}});
 
     bed.ExpectDialog([](QDialog& dialog) { dialog.reject(); });
     bed.Trigger("Functions/Compare images");
-    EXPECT_TRUE(bed.Windows().empty());
+    EXPECT_EQ(bed.Windows().size(), 1U);
 
     bed.ExpectDialog([&](QDialog& dialog) {
         EXPECT_EQ(bed.Find<QListWidget>("LBxImage", &dialog).currentItem()->text(), "Phase");
         dialog.accept();
     });
     bed.Trigger("Functions/Compare images");
-    const QImage before = bed.ActiveWindow().grab().toImage();
-    bed.Host().DataSets()->DeleteField(phase);
-    Settle();
+    auto& diagram = bed.Find<TGQAxisImage>("IM", &bed.ActiveWindow());
+    EXPECT_EQ(diagram.BottomAxis().Minimum(), 2 + 2 * 3);
+    EXPECT_EQ(diagram.BottomAxis().Maximum(), 10 + 2 * 8);
 
-    EXPECT_EQ(bed.ActiveWindow().grab().toImage(), before);
+    const QImage before = diagram.SaveToBitmap();
+    TPZRMatrixData(phase)->SetValue(3, 3, 25);
+    bed.Host().DataSets()->DeleteField(phase);
+    diagram.Redraw();
+    EXPECT_EQ(diagram.SaveToBitmap(), before);
 }
 
 } // namespace
