@@ -77,6 +77,12 @@ void TPaletteMap::Rescale(TRange from, TRange to)
     *this = TPaletteMap(std::move(FMarkers));
 }
 
+void TPaletteMap::SpreadOver(TRange to)
+{
+    if (!FMarkers.empty())
+        Rescale({FMarkers.front().Z, FMarkers.back().Z}, to);
+}
+
 int TPaletteMap::CountUpTo(double z) const
 {
     const auto above =
@@ -103,10 +109,10 @@ void SetBoundariesLevel(TPaletteMap& markers, std::span<const std::uint16_t> cou
     const auto passes = [threshold = std::trunc(largest * level)](int count) { return count > threshold; };
     const auto first = std::ranges::find_if(counts, passes) - counts.begin();
     const auto last = counts.rend() - std::find_if(counts.rbegin(), counts.rend(), passes) - 1;
-    if (!(level > 0) || markers.Count() < 2 || first >= last)
+    if (!(level > 0) || first >= last)
         return;
     const auto edge = [&](double bin) { return heights.Min + bin * heights.Span() / std::ssize(counts); };
-    markers.Rescale({markers.Markers().front().Z, markers.Markers().back().Z}, {edge(first), edge(last)});
+    markers.SpreadOver({edge(first), edge(last)});
 }
 
 } // namespace zr::palette

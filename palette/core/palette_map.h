@@ -29,6 +29,8 @@ public:
 
     /// Moves the markers as the linear map from one range onto the other does. They stay where either is empty.
     void Rescale(TRange from, TRange to);
+    /// Puts the outer markers at the ends of `to`; the others keep their proportions.
+    void SpreadOver(TRange to);
 
 private:
     /// How many markers lie at or below `z`; none for NaN.

@@ -3,6 +3,7 @@
 #include "platform/widgets/edit.h"
 #include "platform/widgets/palette_bar.h"
 #include "tests/support/test_bed.h"
+#include "tests/support/view_selection.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -27,7 +28,7 @@ std::vector<double> Heights(IZRDataField* field)
 
 class Palette : public testing::Test, protected TTestBed {
 protected:
-    Palette() : TTestBed({"zrplt"})
+    Palette() : TTestBed({"zrplt", "zrv2d"})
     {
         Host().ViewPropertyFrames()->Show("Palette");
         Settle();
@@ -117,6 +118,22 @@ TEST_F(Palette, BoundariesFunctionLeavesOutliersOut)
     IZRDataField* spiked = AddMatrix({100, 10, [](int x, int y) { return x + y == 0 ? 1.0 : 0.2 * x / 99; }, dt8r});
     EXPECT_TRUE(Host().RunFunction("Set palette boundaries level", "30 percent"));
     EXPECT_THAT(Heights(spiked), ElementsAre(0, testing::DoubleNear(0.2, 0.011)));
+}
+
+TEST_F(Palette, EachAdjustmentSpansTheSelectedHeights)
+{
+    constexpr char Adjust[] = "Functions/Adjust palette by selection";
+    Click(Find<QAbstractButton>("SBAdd"));
+    SelectInView(*this, Field, TSelectionType::Rect, {{20.7, 1}, {10.2, 0}});
+    Trigger(Adjust);
+    EXPECT_THAT(Heights(Field), ElementsAre(10, 15, 20));
+
+    SelectInView(*this, Field, TSelectionType::Rect, {{50, 0}, {90, 1}});
+    Trigger(Adjust);
+    EXPECT_THAT(Heights(Field), ElementsAre(50, 70, 90));
+
+    SelectInView(*this, Field, TSelectionType::Line, {{50, 0}, {90, 1}});
+    EXPECT_FALSE(MenuItem(Adjust).isEnabled());
 }
 
 } // namespace

@@ -26,11 +26,9 @@ void TPalette::HandleEvent(int event, void* a, void*)
     case ZRE_STORE_STATE:
         return StorePalette();
     case ZRE_DROP_STATE:
-        return FDataField->Properties().DeleteProperty(PaletteProperty);
+        return DropPalette();
     case ZRE_COMPANION_CHECK:
-        if (!IsMatrixField())
-            FDataField->Objects().RemoveCompanion(this);
-        return;
+        return CheckApplicable();
     case ZRE_DETACH:
         return SetDataField(nullptr);
     }
@@ -52,7 +50,7 @@ void TPalette::Update()
 void TPalette::AdjustToRect(const TRect& rect)
 {
     if (const std::optional<TRange> inside = ReadRange(rect))
-        FMarkers.Rescale(FHeights, *inside);
+        FMarkers.SpreadOver(*inside);
     Announce(ZRE_PALETTE_CHANGED);
 }
 
@@ -100,7 +98,7 @@ void TPalette::LoadPalette()
         const std::span<char> bytes = TZRPropertyA<char>(&properties, PaletteProperty).Data();
         TPalettePropertyData stored = DecodePaletteProperty({bytes.data(), std::ssize(bytes)});
         FMarkers = std::move(stored.Markers);
-        properties.DeleteProperty(PaletteProperty);
+        DropPalette();
         if (!stored.Intact)
             ModuleHost->Warning("WARNING: Load palette incorrect.");
     } else {
@@ -114,6 +112,17 @@ void TPalette::StorePalette()
 {
     if (FMarkers.Count() > 0)
         TZRPropertyA<char>(&FDataField->Properties(), PaletteProperty).Set(EncodePaletteProperty(FMarkers));
+}
+
+void TPalette::DropPalette()
+{
+    FDataField->Properties().DeleteProperty(PaletteProperty);
+}
+
+void TPalette::CheckApplicable()
+{
+    if (!IsMatrixField())
+        FDataField->Objects().RemoveCompanion(this);
 }
 
 } // namespace zr::palette

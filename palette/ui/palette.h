@@ -48,6 +48,9 @@ private:
     void DataChanged();
     void LoadPalette();
     void StorePalette();
+    void DropPalette();
+    /// Leaves a field that is no matrix, which destroys the palette.
+    void CheckApplicable();
 
     TFEditPalette& FPage;
     TRange FHeights = RelativeRange;
