@@ -36,6 +36,10 @@ private:
         /// The data sets that wrote the entry under their own name. It goes with the last of them.
         std::set<const IZRDataSet*> Owners;
     };
+    using TProtocolMap = std::map<QString, TProtocolDSEntry>;
+    using TGateMap = std::map<QString, TProtocolGate>;
+    /// From a derived data set to the name of its source.
+    using TAssociateDSMap = std::map<const IZRDataSet*, QString>;
 
     QString ProtocolNameOf(const IZRDataSet* dataSet) const;
     TProtocolDSEntry* FindEntry(const QString& name);
@@ -43,10 +47,9 @@ private:
     IZRDataSet* DataSetByIndex(const IZRDataSet& dataSet, int index);
     bool PlayRecord(IZRDataSet* dataSet, const QString& record);
 
-    std::map<QString, TProtocolDSEntry> FProtocols;
-    std::map<QString, TProtocolGate> FGates;
-    /// From a derived data set to the name of its source.
-    std::map<const IZRDataSet*, QString> FAssociations;
+    TProtocolMap FProtocols;
+    TGateMap FGates;
+    TAssociateDSMap FAssociations;
 };
 
 } // namespace zr::protocol

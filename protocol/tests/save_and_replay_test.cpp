@@ -1,6 +1,7 @@
 #include "api/protocol.h"
 #include "platform/system/safe_file.h"
 #include "tests/support/test_bed.h"
+#include "tests/support/view_selection.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ constexpr char ReplayQuestion[] = "Do you want process a protocol?";
 
 class SaveProtocol : public testing::Test, protected TTestBed {
 protected:
-    SaveProtocol() : TTestBed({"zrfltqb", "zrleveling", "zrprot"}) {}
+    SaveProtocol() : TTestBed({"zrfltqb", "zrfltn", "zrleveling", "zrprot", "zrv2d"}) {}
 
     void Apply(const QString& function, const QString& parameters = {})
     {
@@ -73,6 +74,41 @@ TEST_F(SaveProtocol, TextDataIsConvertedAndABadRecordIsReported)
     ExpectMessage(ReplayQuestion, QMessageBox::Yes);
     ExpectMessage("NumCmd=x DataField=Topography\ncontain errors. Continue?", QMessageBox::Yes);
     EXPECT_EQ(Names(Host().OpenFile(Path("converted.vrx"))), "Topography, Leveling Plane");
+}
+
+TEST_F(SaveProtocol, StepsOnSelectionsAreReplayedBitForBit)
+{
+    using enum TSelectionType;
+    const auto contentOf = [](IZRDataSet* dataSet) {
+        std::vector<std::pair<QString, std::vector<double>>> fields;
+        for (IZRDataField* field : dataSet->ListFields())
+            fields.emplace_back(field->GetName(), TPZRMatrixData(field)->ReadValues());
+        return fields;
+    };
+    IZRDataSet* dataSet =
+        AddMatrix({.Height = [](int x, int y) { return (x * 37 + y * y) % 101; }, .DataType = dt2us})->GetDataSet();
+    ASSERT_TRUE(Host().SaveDataSet(dataSet, Path("scan.vrx")));
+
+    const TSelPoints corners{{25.5, 20}, {4, 3.5}};
+    const std::tuple<const char*, TSelectionType, TSelPoints> steps[] = {
+        {"Process/Flatten/Flatten", LineY, {{7, 0}}},
+        {"Process/Flatten/Area on X-direction", Rect, corners},
+        {"Process/Leveling/Paraboloid/Inside selection", Rect, corners},
+        {"Process/Leveling/Plane", Curve, {{1, 1}, {30, 4}, {9, 28}, {2, 2}}},
+        {"Process/Leveling/Line on Y-direction", Rect, corners},
+        {"Process/Leveling/Line on Y-direction", Rect, {{0, 0}, {9, 9}}},
+        {"Functions/Filters/Pulse filter", Rect, corners},
+    };
+    ExpectDialog([](QDialog& filter) { filter.accept(); });
+    for (const auto& [command, type, nodes] : steps) {
+        SelectInView(*this, Host().ActiveDataField(), type, nodes);
+        Trigger(command);
+    }
+    Trigger("File/Save protocol");
+    const auto made = contentOf(dataSet);
+
+    ASSERT_EQ(made.size(), std::size(steps) + 1);
+    EXPECT_EQ(contentOf(Reopen("scan.vrx")), made);
 }
 
 } // namespace

@@ -3,9 +3,31 @@
 #include "framework/core/holders.h"
 #include "processing/filters/core/filter_cores.h"
 
+#include <cmath>
+
 namespace zr::filters {
 
 namespace {
+
+/// A sample without a value stands in the task as the lowest height, which must not leak into its
+/// neighbours: every sample whose window holds one stays as it was.
+void KeepSamplesNearGaps(const TPMatrixDataBase& matrix, const TFilterTask& task)
+{
+    const auto hasValue = [](double sample) { return std::isfinite(sample); };
+    const TRect read = task.WindowOf(task.Area);
+    std::vector<double> row(read.Columns());
+    for (int y = read.Top; y <= read.Bottom; ++y) {
+        matrix.ReadRawRow(y, row, read.Left);
+        const auto columnOf = [&](auto sample) { return read.Left + static_cast<int>(sample - row.begin()); };
+        for (auto gap = row.begin(); (gap = std::find_if_not(gap, row.end(), hasValue)) != row.end();) {
+            const int first = columnOf(gap);
+            gap = std::find_if(gap, row.end(), hasValue);
+            const TRect kept = task.WindowOf({first, y, columnOf(gap) - 1, y});
+            for (int keptY = kept.Top; keptY <= kept.Bottom; ++keptY)
+                std::copy_n(task.SourceRow(keptY) + kept.Left, kept.Columns(), task.DestinationRow(keptY) + kept.Left);
+        }
+    }
+}
 
 /// `integerAxis` maps the task's integers to heights.
 void WriteChanges(TPMatrixDataBase& matrix, const TFilterTask& task, const TSPMAxisInfo& integerAxis)
@@ -52,8 +74,7 @@ bool FilterMatrix(TPZRMatrixData& matrix, const TFilterParameters& parameters,
                            .Ny = info.Ny,
                            .Fx = parameters.Fx,
                            .Fy = parameters.Fy,
-                           .Area =
-                               parameters.Rect.value_or(TRect::OfSize(info.Nx, info.Ny)).ClampedTo(info.Nx, info.Ny),
+                           .Area = matrix->ClampArea(parameters.Rect),
                            .Source = source,
                            .Destination = destination.Get()};
 
@@ -67,6 +88,7 @@ bool FilterMatrix(TPZRMatrixData& matrix, const TFilterParameters& parameters,
                                      : PulseFilterCore(progress, task, parameters.Ns);
     if (answer != TFilterAnswer::Done)
         return false;
+    KeepSamplesNearGaps(*matrix, task);
     WriteChanges(*matrix, task, info.Z);
     return true;
 }

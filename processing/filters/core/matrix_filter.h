@@ -25,7 +25,8 @@ struct TFilterParameters {
     std::optional<TRect> Rect;
 };
 
-/// Filters the samples as 32-bit integers. One that the filter does not change keeps its exact value.
+/// Filters the samples as 32-bit integers. One that the filter does not change keeps its exact value,
+/// as does one whose window holds a sample that is not finite.
 /// `shouldStop` gets the percentage done; after a stop, which answers false, the matrix is unchanged.
 bool FilterMatrix(TPZRMatrixData& matrix, const TFilterParameters& parameters,
                   const std::function<bool(double percent)>& shouldStop);

@@ -1,5 +1,6 @@
 #include "api/protocol.h"
 #include "tests/support/test_bed.h"
+#include "tests/support/view_selection.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +12,7 @@ namespace {
 
 class FilterCommands : public testing::Test, protected TTestBed {
 protected:
-    FilterCommands() : TTestBed({"zrfltqb", "zrprot"}) {}
+    FilterCommands() : TTestBed({"zrfltqb", "zrprot", "zrv2d"}) {}
 
     IZRDataField* Source = AddMatrix({12, 9, [](int x, int y) { return y == 4 && x % 6 == 2 ? 900 : 7; }, dt2us});
 };
@@ -46,6 +47,27 @@ TEST_F(FilterCommands, RefusedRunLeavesNothingAndARectangleIsClamped)
     EXPECT_EQ(Host().ActiveDataField()->GetDescription(), "Pulse filter 3x3 inside rect (0;0 - 5;8)");
     ExpectHeights(
         Host().ActiveDataField(), [](int x, int y) { return x == 8 && y == 4 ? 900 : 7; }, 0);
+}
+
+TEST_F(FilterCommands, TheViewsRectangleConfinesTheRun)
+{
+    SelectInView(*this, Source, TSelectionType::Rect, {{11, 6.5}, {5.9, 1}});
+    ExpectDialog([](QDialog& dialog) { dialog.accept(); });
+    Trigger("Functions/Filters/Pulse filter");
+
+    EXPECT_EQ(Host().ActiveDataField()->GetDescription(), "Pulse filter 3x3 inside rect (5;1 - 11;6)");
+    ExpectHeights(
+        Host().ActiveDataField(), [](int x, int y) { return x == 2 && y == 4 ? 900 : 7; }, 0);
+}
+
+TEST_F(FilterCommands, AGapDoesNotPullItsNeighboursDown)
+{
+    const auto clean = [](int, int y) { return y > 5 ? qQNaN() : 70; };
+    for (const char* filter : {"Filter: Pulse", "Filter: Medium"}) {
+        AddMatrix({12, 9, [&](int x, int y) { return x == 4 && y == 3 ? -900 : clean(x, y); }});
+        ASSERT_TRUE(Host().RunFunction(filter, {}));
+        ExpectHeights(Host().ActiveDataField(), clean, 0);
+    }
 }
 
 } // namespace

@@ -18,11 +18,6 @@ struct TFitOptions {
     bool Inside = false;
     /// Gets the percentage done, and may answer true to stop.
     std::function<bool(double percent)> ShouldStop = [](double) { return false; };
-
-    TRect RegionOf(const TPMatrixDataBase& matrix) const
-    {
-        return Rect.value_or(TRect::OfSize(matrix.GetNx(), matrix.GetNy())).ClampedTo(matrix.GetNx(), matrix.GetNy());
-    }
 };
 
 /// One line for each row, or column. These correct just what they fit; with a rectangle they take

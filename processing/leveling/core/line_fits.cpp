@@ -42,7 +42,7 @@ bool FitLineX(TPZRMatrixData& matrix, const TFitOptions& options)
     if (!matrix)
         return false;
     matrix->SetUpdating(true);
-    const TRect region = options.RegionOf(*matrix);
+    const TRect region = matrix->ClampArea(options.Rect);
     std::vector<double> row(region.Columns());
     for (int y = region.Top; y <= region.Bottom; ++y) {
         if (options.ShouldStop(100.0 * (y - region.Top) / region.Rows()))
@@ -63,7 +63,7 @@ bool FitLineY(TPZRMatrixData& matrix, const TFitOptions& options)
     if (!matrix)
         return false;
     matrix->SetUpdating(true);
-    const TRect region = options.RegionOf(*matrix);
+    const TRect region = matrix->ClampArea(options.Rect);
     const double middle = (region.Top + region.Bottom) / 2.0;
     std::vector<double> row(region.Columns());
 

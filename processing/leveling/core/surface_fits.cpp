@@ -187,7 +187,7 @@ bool FitSurface(TPZRMatrixData& matrix, const TFitOptions& options, std::vector<
     if (!matrix)
         return false;
     matrix->SetUpdating(true);
-    const TRect region = options.RegionOf(*matrix);
+    const TRect region = matrix->ClampArea(options.Rect);
     TSurface surface(*matrix, region);
     const std::span<const double> u(&surface.U[region.Left], region.Columns());
     const TPowers<4> wholeRow = SumFiniteSamples(u.data(), u).U;
@@ -204,7 +204,7 @@ bool FitSurface(TPZRMatrixData& matrix, const TFitOptions& options, std::vector<
 
     if (options.Inside)
         return Subtract(*matrix, surface, surface.At(region.Left, region.Top), region, options, {50, 100});
-    return Subtract(*matrix, surface, ZeroLevel(*matrix), TFitOptions().RegionOf(*matrix), options, {50, 100});
+    return Subtract(*matrix, surface, ZeroLevel(*matrix), matrix->ClampArea({}), options, {50, 100});
 }
 
 } // namespace
@@ -226,7 +226,7 @@ bool FitParaboloid(TPZRMatrixData& matrix, const TFitOptions& options)
 
 bool FitPlane(TPZRMatrixData& matrix, const TFitOptions& options)
 {
-    const TRect region = options.RegionOf(*matrix);
+    const TRect region = matrix->ClampArea(options.Rect);
     std::vector<TTerm> terms{{0, 0}};
     if (region.Columns() > 1)
         terms.push_back({1, 0});
@@ -246,7 +246,7 @@ bool FitPlaneBy3Points(TPZRMatrixData& matrix, std::array<TPoint, 3> points, con
         return false;
 
     matrix->SetUpdating(true);
-    const TRect all = TFitOptions().RegionOf(*matrix);
+    const TRect all = matrix->ClampArea({});
     TSurface surface(*matrix, all);
     Eigen::Matrix3d terms;
     Eigen::Vector3d heights;

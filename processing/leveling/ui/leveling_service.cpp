@@ -78,8 +78,6 @@ IH<IZRDataField> TFitSO::LevelWithKeys(IZRDataField* field, int type, bool insid
     IH<IZRDataField> result = RunLeveling(source, request, show);
     if (result)
         RecordOperation(source, GateName, request.ToRecord(source->GetDisplayName()));
-    else if (request.Points.size() == 3)
-        ModuleHost->ShowStatusText("Not levelled: the plane needs three points that do not lie on one line.");
     return result;
 }
 
@@ -92,10 +90,13 @@ bool TFitSO::RepeatLeveling(IZRDataSet* target, const QString&, const QStringLis
 
 IH<IZRDataField> TFitSO::RunLeveling(IZRDataField* field, const TLevelingRequest& request, bool show)
 {
-    IH<IZRDataField> result = MakeResultField(field, {request.Title()}, this, [&request](TPZRMatrixData& matrix) {
+    bool stopped = false;
+    IH<IZRDataField> result = MakeResultField(field, {request.Title()}, this, [&](TPZRMatrixData& matrix) {
         const TProgress progress;
-        return request.Run(matrix, std::bind_front(&TProgress::Set, &progress));
+        return request.Run(matrix, [&](double percent) { return stopped = progress.Set(percent); });
     });
+    if (!result && !stopped && TPZRMatrixData(field) && request.Points.size() == 3)
+        ModuleHost->ShowStatusText("Not levelled: the plane needs three points that do not lie on one line.");
     if (result && show)
         ShowResult(result);
     return result;

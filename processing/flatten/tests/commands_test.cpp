@@ -1,0 +1,45 @@
+#include "api/protocol.h"
+#include "tests/support/view_selection.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace zr::test {
+namespace {
+
+TEST(FlattenCommands, RepairWhatIsSelectedAndRecordIt)
+{
+    using enum TSelectionType;
+    const auto plane = [](int x, int y) { return x + 2.0 * y; };
+    const TSelPoints corners{{8.5, 6}, {2, 1.9}};
+    const struct {
+        const char* Button;
+        TSelectionType Type;
+        TSelPoints Nodes;
+        const char* Title;
+        const char* Record;
+    } cases[] = {
+        {"FlattenBtn", LineX, {{0, 3.7}}, "Flatten X-line 3", "zrflatten~DataField=Topography DirX=1 pos=3"},
+        {"FlattenBtn", LineY, {{5.2, 0}}, "Flatten Y-line 5", "zrflatten~DataField=Topography DirX=0 pos=5"},
+        {"FlattenBtn", Rect, corners, "Flatten rect [2;1;8;6]", "zrflatten~DataField=Topography Rect=2;1;8;6"},
+        {"FlattenAreaYdirBtn", Rect, corners, "Flatten rect [2;1;8;6] on Y-direction",
+         "zrflattenareaydir~DataField=Topography Rect=2;1;8;6"},
+    };
+
+    TTestBed bed({"zrfltn", "zrprot", "zrv2d"});
+    IZRDataField* source = bed.AddMatrix({.Height = [&](int x, int y) { return x == 5 && y == 3 ? 99 : plane(x, y); }});
+    for (const auto& [button, type, nodes, title, record] : cases) {
+        SelectInView(bed, source, type, nodes);
+        EXPECT_EQ(bed.Find<QToolButton>("FlattenAreaXdirBtn").isEnabled(), type == Rect);
+        Click(bed.Find<QToolButton>(button));
+
+        EXPECT_EQ(bed.Host().ActiveDataField()->GetName(), title);
+        ExpectHeights(bed.Host().ActiveDataField(), plane, 1e-5);
+        EXPECT_EQ(bed.Service<IProtocol>().GetProtocol(source->GetDataSet()).value().last(), record);
+        EXPECT_FALSE(bed.Find<QToolButton>("FlattenBtn").isEnabled());
+    }
+}
+
+} // namespace
+} // namespace zr::test
