@@ -62,11 +62,11 @@ TEST_F(FilterCommands, TheViewsRectangleConfinesTheRun)
 
 TEST_F(FilterCommands, AGapDoesNotPullItsNeighboursDown)
 {
-    const auto clean = [](int, int y) { return y > 5 ? qQNaN() : 70; };
+    const auto height = [](int, int y) { return y > 5 ? qQNaN() : y > 0 ? 70 : -900; };
     for (const char* filter : {"Filter: Pulse", "Filter: Medium"}) {
-        AddMatrix({12, 9, [&](int x, int y) { return x == 4 && y == 3 ? -900 : clean(x, y); }});
-        ASSERT_TRUE(Host().RunFunction(filter, {}));
-        ExpectHeights(Host().ActiveDataField(), clean, 0);
+        AddMatrix({12, 9, height});
+        ASSERT_TRUE(Host().RunFunction(filter, "/r=0;3;11;8"));
+        ExpectHeights(Host().ActiveDataField(), height, 0);
     }
 }
 
