@@ -34,7 +34,7 @@ TPreferencesDialog::TPreferencesDialog(const TFrameRegistry& pages, const TTexts
     setWindowTitle("Preferences");
     FTree->setObjectName("PreferencesTree");
     FTree->setHeaderHidden(true);
-    FTree->setFixedWidth(fontMetrics().averageCharWidth() * 26);
+    FTree->setFixedWidth(fontMetrics().averageCharWidth() * 30);
     FStack->setObjectName("PreferencesPages");
     QFont bold = font();
     bold.setBold(true);
