@@ -1,3 +1,4 @@
+#include "afmclient/camera/twain_wrapper.h"
 #include "afmclient/commands/camera_command.h"
 #include "afmclient/commands/link_commands.h"
 #include "afmclient/commands/nonlinearity_command.h"
@@ -16,6 +17,7 @@ struct TAfmModule : TModule {
     TMonitor Monitor{Client.Recording};
     TNoticeBoxes NoticeBoxes{Client.Notices};
     TQuitGuard QuitGuard{Client.Processes};
+    TTwainWrapper Twain{*ModuleHost};
 
     TCmdShowCP ShowPanel{Client};
     TCmdConnectAsClient ConnectAsGuest{Client, ShowPanel};
@@ -25,7 +27,7 @@ struct TAfmModule : TModule {
     TCmdNonlinCor NonlinearityCorrection{Client};
     TCmdAfmMode Mode{Client};
     TCmdTaskGroup Tasks{Client, ShowPanel};
-    TCmdCamera Camera{Client};
+    TCmdCamera Camera{Client, Twain};
 
     TZRFrame<TfrmPrefConnect> ConnectPage{"Afm.Connect", "Afm.Connect", Client.Settings.Connect};
     TZRFrame<TfrmPrefVideo> VideoPage{"Afm.Video camera", "Afm.Video camera", Client.Settings.Video};
@@ -36,6 +38,7 @@ struct TAfmModule : TModule {
                            Mode, Tasks, Camera);
         host.PreferencePages()->Register(&ConnectPage);
         host.PreferencePages()->Register(&VideoPage);
+        QObject::connect(&*VideoPage, &TfrmPrefVideo::SourceRequested, [this] { Twain.ChooseSource(); });
         RegisterService(QuitGuard.GetName(), QuitGuard);
         FOnModulesLoaded = [this, &host] {
             Client.Processes.ScanLine.SetStorage(dynamic_cast<IVrxMemStorage*>(host.Filers()->Find(VrxFilerName)));

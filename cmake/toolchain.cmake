@@ -41,6 +41,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets OpenGL Network Svg)
 find_package(OpenGL REQUIRED)
 find_package(Eigen3 3.4 REQUIRED NO_MODULE)
 find_package(ZLIB REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 if(BUILD_TESTING)
     find_package(Qt6 REQUIRED COMPONENTS Test)
     # Its definitions of source paths differ per folder, which would defeat the precompiled header.

@@ -1,6 +1,10 @@
 #include "afmclient/commands/nonlinearity_command.h"
 
-#include <algorithm>
+#include "afmclient/commands/nonlinearity_dialog.h"
+#include "framework/module.h"
+#include "platform/widgets/dialogs.h"
+
+#include <QMainWindow>
 
 namespace zr::afmclient {
 
@@ -15,9 +19,19 @@ TCmdNonlinCor::TCmdNonlinCor(TAfmClient& client)
                      });
 }
 
-void TCmdNonlinCor::OnCoefficients(QByteArrayView block)
+void TCmdNonlinCor::Execute(QObject*)
 {
-    std::copy_n(block.begin(), std::min<qsizetype>(block.size(), std::ssize(FCoefficients)), FCoefficients.begin());
+    TfrmNcAdvCubic dialog(ModuleHost->MainWindow());
+    dialog.ShowRecord(FCoefficients);
+    if (!ShowModal(dialog))
+        return;
+    if (!FClient.Link.IsConnected())
+        return ShowWarning("The coefficients were not sent: the connection is closed.");
+
+    // The instrument refuses a guest's record, and keeps the one that it reported.
+    if (FClient.Link.IsMaster())
+        FCoefficients = dialog.Record();
+    FClient.Link.SendBlock(TBlockKey::Coefficients, dialog.Record().Bytes());
 }
 
 } // namespace zr::afmclient

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "afmclient/commands/afm_command.h"
-
-#include <array>
+#include "afmclient/parameters/nonlinearity.h"
 
 namespace zr::afmclient {
 
-/// Keeps the scanner's correction coefficients as the instrument last reported them.
+/// Keeps the scanner's correction coefficients as the instrument last reported them, and lets the user change them.
 class TCmdNonlinCor : public TAfmCommand {
 public:
     explicit TCmdNonlinCor(TAfmClient& client);
 
-private:
-    /// A short block replaces only the start of the record.
-    void OnCoefficients(QByteArrayView block);
+    void Execute(QObject* sender) override;
 
-    std::array<char, 112> FCoefficients{};
+private:
+    void OnCoefficients(QByteArrayView block) { FCoefficients.Overwrite(block); }
+
+    TNcCubicRecord FCoefficients;
 };
 
 } // namespace zr::afmclient
