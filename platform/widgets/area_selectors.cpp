@@ -60,11 +60,6 @@ int MoveEdge(double& low, double& high, int side, double value)
     return -side;
 }
 
-double Between(double value, double a, double b)
-{
-    return std::clamp(value, std::min(a, b), std::max(a, b));
-}
-
 TDPoint Shifted(TDPoint point, TDPoint shift)
 {
     return {point.x + shift.x, point.y + shift.y};
@@ -134,18 +129,6 @@ std::optional<TDPoint> TGQAreaSelector::PixelToValue(QPoint pixel) const
         return std::nullopt;
     return TDPoint{FRange.Left + pixel.x() * FRange.Width() / (FImage->width() - 1),
                    FRange.Top + pixel.y() * FRange.Height() / (FImage->height() - 1)};
-}
-
-TDPoint TGQAreaSelector::Constrained(TDPoint point) const
-{
-    return {Between(point.x, FRange.Left, FRange.Right), Between(point.y, FRange.Top, FRange.Bottom)};
-}
-
-TAreaRect TGQAreaSelector::Constrained(const TAreaRect& rect) const
-{
-    const TDPoint first = Constrained(TDPoint{rect.Left, rect.Top});
-    const TDPoint second = Constrained(TDPoint{rect.Right, rect.Bottom});
-    return {first.x, first.y, second.x, second.y};
 }
 
 Qt::CursorShape TGQAreaSelector::CursorAt(QPoint) const

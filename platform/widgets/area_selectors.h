@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/types.h"
+#include "platform/system/area_rect.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,18 +16,6 @@ class QPainter;
 namespace zr {
 
 class TGQBufferedImage;
-
-/// A rectangle in a selector's values. Unlike `QRectF` it keeps each edge exactly.
-struct TAreaRect {
-    double Left = 0;
-    double Top = 0;
-    double Right = 0;
-    double Bottom = 0;
-
-    constexpr double Width() const { return Right - Left; }
-    constexpr double Height() const { return Bottom - Top; }
-    constexpr bool operator==(const TAreaRect&) const = default;
-};
 
 /// A figure that the user draws with the left button and moves with the right one, on a picture that shows a
 /// range of values. It draws itself, in blue stripes, and handles the mouse itself. Setters raise no signal.
@@ -50,8 +39,8 @@ public:
     std::optional<TDPoint> PixelToValue(QPoint pixel) const;
 
     /// What `Update` would make of a point or a rectangle.
-    TDPoint Constrained(TDPoint point) const;
-    TAreaRect Constrained(const TAreaRect& rect) const;
+    TDPoint Constrained(TDPoint point) const { return FRange.Constrained(point); }
+    TAreaRect Constrained(const TAreaRect& rect) const { return FRange.Constrained(rect); }
 
 signals:
     /// The user is dragging. The handler may correct the figure.
@@ -103,7 +92,7 @@ class TGQRectSelector : public TGQAreaSelector {
     Q_OBJECT
 
 public:
-    enum class THandle { Whole = 0, TopLeft, TopRight, BottomRight, BottomLeft, Left, Top, Right, Bottom };
+    using THandle = TRectHandle;
 
     explicit TGQRectSelector(QObject* parent = nullptr) : TGQAreaSelector(parent) {}
 
