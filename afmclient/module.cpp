@@ -40,6 +40,10 @@ struct TAfmModule : TModule {
         host.PreferencePages()->Register(&VideoPage);
         QObject::connect(&*VideoPage, &TfrmPrefVideo::SourceRequested, [this] { Twain.ChooseSource(); });
         RegisterService(QuitGuard.GetName(), QuitGuard);
+        QObject::connect(&Monitor, &TMonitor::PictureSent, [this](const QImage& picture, const QRectF& area) {
+            if (const TfrmAfmPanel* panel = ShowPanel.Panel())
+                panel->Area().SetBackground(picture, {area.left(), area.top(), area.right(), area.bottom()});
+        });
         FOnModulesLoaded = [this, &host] {
             Client.Processes.ScanLine.SetStorage(dynamic_cast<IVrxMemStorage*>(host.Filers()->Find(VrxFilerName)));
         };

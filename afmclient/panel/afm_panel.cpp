@@ -1,5 +1,6 @@
 #include "afmclient/panel/afm_panel.h"
 
+#include "afmclient/dynamic/generator_tab.h"
 #include "afmclient/panel/inspector.h"
 #include "afmclient/panel/net_log.h"
 
@@ -42,20 +43,22 @@ protected:
 } // namespace
 
 TfrmAfmPanel::TfrmAfmPanel(TAfmClient& client)
-    : QDockWidget("AFM control panel"), pgc(Named<QTabWidget>("pgc")), frmControl(new TfrmControl(client))
+    : QDockWidget("AFM control panel"), FClient(client), pgc(Named<QTabWidget>("pgc")),
+      frmControl(new TfrmControl(client)), frmArea(new TfrmArea(client, frmControl->SetPointChart()))
 {
     setObjectName("frmAfmPanel");
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setWidget(pgc);
 
     tsControl = AddSheet("tsControl", "Control", frmControl);
-    tsArea = AddSheet("tsArea", "Range", new QWidget);
-    tsGenerator = AddSheet("tsGenerator", "Dynamic", new QWidget);
+    tsArea = AddSheet("tsArea", "Range", frmArea);
+    tsGenerator = AddSheet("tsGenerator", "Dynamic", new TfrmGen(client));
     tsAll = AddSheet("tsAll", "  Brief ", new TfrmPropTable(client.Doc));
     AddNetLog(client.Link);
 
-    connect(&client.Link, &TAfmBridge::MasterChanged, this, &TfrmAfmPanel::SetMaster);
-    SetMaster(client.Link.IsMaster());
+    connect(&client.Link, &TAfmBridge::MasterChanged, this, &TfrmAfmPanel::EnableSheets);
+    connect(&client.Processes.FvsD, &TProcess::StateChanged, this, &TfrmAfmPanel::EnableSheets);
+    EnableSheets();
 }
 
 QWidget* TfrmAfmPanel::AddSheet(const QString& name, const QString& caption, QWidget* frame)
@@ -82,10 +85,12 @@ void TfrmAfmPanel::AddNetLog(const TAfmBridge& link)
     });
 }
 
-void TfrmAfmPanel::SetMaster(bool master)
+void TfrmAfmPanel::EnableSheets()
 {
-    for (QWidget* sheet : {tsControl, tsArea, tsGenerator, tsAll})
-        sheet->setEnabled(master);
+    const bool master = FClient.Link.IsMaster();
+    tsArea->setEnabled(master);
+    for (QWidget* sheet : {tsControl, tsGenerator, tsAll})
+        sheet->setEnabled(master && !FClient.Processes.FvsD.IsRunning());
 }
 
 } // namespace zr::afmclient

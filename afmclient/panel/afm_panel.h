@@ -1,6 +1,7 @@
 #pragma once
 
 #include "afmclient/panel/control_tab.h"
+#include "afmclient/range/range_tab.h"
 
 #include <QDockWidget>
 #include <QTabWidget>
@@ -13,15 +14,19 @@ public:
     explicit TfrmAfmPanel(TAfmClient& client);
 
     TfrmControl& Control() const { return *frmControl; }
+    TfrmArea& Area() const { return *frmArea; }
 
 private:
     /// Appends a parameter tab, and answers its sheet, which holds `frame`.
     QWidget* AddSheet(const QString& name, const QString& caption, QWidget* frame);
     void AddNetLog(const TAfmBridge& link);
-    void SetMaster(bool master);
+    /// While a force curve runs, only the tab that can stop it stays enabled.
+    void EnableSheets();
 
+    const TAfmClient& FClient;
     QTabWidget* pgc;
     TfrmControl* frmControl;
+    TfrmArea* frmArea;
     QWidget* tsControl;
     QWidget* tsArea;
     QWidget* tsGenerator;

@@ -1,6 +1,7 @@
 #include "afmclient/panel/bindings.h"
 
-#include "platform/system/numbers.h"
+#include <QButtonGroup>
+#include <QRadioButton>
 
 #include <cmath>
 
@@ -44,8 +45,34 @@ TSliderColumn Bind(TAfmDoc& doc, TParameterId parameter, TSliderColumn column)
     return column;
 }
 
+QGroupBox* NewChoiceGroup(TAfmDoc& doc, TParameterId parameter, const QString& title, QBoxLayout* layout,
+                          std::span<const TChoice> choices, int (*indexOf)(double))
+{
+    QGroupBox* box = NewGroup(title, layout);
+    auto* group = new QButtonGroup(box);
+    for (int index = 0; const TChoice& choice : choices) {
+        auto* button = Named<QRadioButton>(choice.Name, choice.Caption);
+        button->setChecked(index == 0);
+        group->addButton(button, index++);
+        layout->addWidget(button);
+        QObject::connect(button, &QRadioButton::clicked, &doc,
+                         [&doc, parameter, value = choice.Value] { doc.SendDouble(parameter, value); });
+    }
+    doc.Observe(parameter, group, [group, indexOf](double value) {
+        // An exclusive group does not let its last button go off.
+        group->setExclusive(false);
+        for (QAbstractButton* button : group->buttons())
+            button->setChecked(group->id(button) == indexOf(value));
+        group->setExclusive(true);
+    });
+    return box;
+}
+
 void ShowReported(TGQEdit& edit, double value)
 {
+    // The user may have just selected the text in order to type over it.
+    if (!edit.isModified() && edit.GetValue() == value)
+        return;
     const TRange limits{edit.Minimum(), edit.Maximum()};
     edit.SetLimits(0, 0);
     edit.Init(value);

@@ -2,6 +2,7 @@
 
 #include "afmclient/panel/controls.h"
 #include "afmclient/parameters/document.h"
+#include "platform/system/numbers.h"
 
 #include <QCheckBox>
 
@@ -16,6 +17,17 @@ QCheckBox* Bind(TAfmDoc& doc, TParameterId parameter, QCheckBox* box);
 QComboBox* Bind(TAfmDoc& doc, TParameterId parameter, QComboBox* box);
 /// The edit follows the slider, and an entry moves it.
 TSliderColumn Bind(TAfmDoc& doc, TParameterId parameter, TSliderColumn column);
+
+struct TChoice {
+    const char* Name;
+    const char* Caption;
+    /// What a click sends.
+    double Value;
+};
+
+/// Radio buttons in `layout`. A reported value turns on the one at `indexOf(value)`, or none outside the list.
+QGroupBox* NewChoiceGroup(TAfmDoc& doc, TParameterId parameter, const QString& title, QBoxLayout* layout,
+                          std::span<const TChoice> choices, int (*indexOf)(double) = TruncToInt);
 
 /// Shows a value of the instrument, also one beyond the limits that hold for the user's entries.
 void ShowReported(TGQEdit& edit, double value);

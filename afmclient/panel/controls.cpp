@@ -54,6 +54,45 @@ TGQEdit* NewEdit(const QString& name, TRange limits, double value, TGQEdit::TKin
     return edit;
 }
 
+QLineEdit* NewReadout(const QString& name, const QString& text)
+{
+    auto* readout = Named<QLineEdit>(name, text);
+    readout->setReadOnly(true);
+    readout->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QPalette palette = readout->palette();
+    palette.setBrush(QPalette::Base, palette.window());
+    readout->setPalette(palette);
+    return readout;
+}
+
+QGridLayout* NewFieldGrid()
+{
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins({});
+    grid->setSpacing(4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return grid;
+}
+
+QLabel* AddField(QGridLayout& grid, int row, int half, const QString& caption, QWidget* control)
+{
+    auto* label = new QLabel(caption);
+    label->setBuddy(control);
+    grid.addWidget(label, row, 2 * half);
+    grid.addWidget(control, row, 2 * half + 1);
+    return label;
+}
+
+QToolButton* NewToolButton(const QString& name, const QString& icon, const QString& hint)
+{
+    auto* button = Named<QToolButton>(name);
+    button->setIcon(ModuleIcon(icon));
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    return button;
+}
+
 QComboBox* NewComboBox(const QString& name, TValueNames items)
 {
     auto* box = Named<TPanelComboBox>(name);

@@ -1,6 +1,7 @@
 #include "afmclient/panel/feedback_box.h"
 
 #include "afmclient/panel/bindings.h"
+#include "afmclient/panel/curve_chart.h"
 #include "afmclient/parameters/scales.h"
 
 #include <cmath>
@@ -21,16 +22,7 @@ TSetPointChart::TSetPointChart()
 
 void TSetPointChart::AddFvsDPoints(std::span<const TCurvePoint> points)
 {
-    for (const TCurvePoint& point : points) {
-        Series(0).Add(point.X, point.Y1);
-        Series(1).Add(point.X, point.Y2);
-    }
-}
-
-void TSetPointChart::ClearFvsDPoints()
-{
-    Series(0).Clear();
-    Series(1).Clear();
+    AppendCurvePoints(*this, points);
 }
 
 TFeedbackBox::TFeedbackBox(TAfmClient& client) : FDoc(client.Doc)

@@ -15,7 +15,6 @@ public:
     TSetPointChart();
 
     void AddFvsDPoints(std::span<const TCurvePoint> points);
-    void ClearFvsDPoints();
 };
 
 /// The feedback loop's sliders, and the set point's chart.

@@ -117,11 +117,14 @@ void TProcDrive::OnPositions(QByteArrayView block)
     emit PositionsChanged();
 }
 
+bool TProcDrive::IsAt(TDPoint position) const
+{
+    return std::abs(position.x - FCurrent.x) < SamePlace && std::abs(position.y - FCurrent.y) < SamePlace;
+}
+
 int TProcDrive::FindPathIndex() const
 {
-    const auto found = std::ranges::find_if(FPositions, [this](TDPoint position) {
-        return std::abs(position.x - FCurrent.x) < SamePlace && std::abs(position.y - FCurrent.y) < SamePlace;
-    });
+    const auto found = std::ranges::find_if(FPositions, [this](TDPoint position) { return IsAt(position); });
     return found == FPositions.end() ? -1 : static_cast<int>(found - FPositions.begin());
 }
 

@@ -38,7 +38,9 @@ public:
     /// Neither changes here until the instrument reports them back.
     void SendPositions(std::span<const TDPoint> stored, TDPoint current);
 
-    /// The first stored position within 0.01 of the current one in x and y, or -1.
+    /// Whether `position` lies within 0.01 of the current one in x and y.
+    bool IsAt(TDPoint position) const;
+    /// The first stored position of which that is true, or -1.
     int FindPathIndex() const;
     /// Moves to the next or the previous stored position, in X and then in Y. From elsewhere that is the first
     /// or the last one.
