@@ -74,9 +74,10 @@ TfrmGen::TfrmGen(TAfmClient& client)
     setObjectName("frmGen");
     TAfmDoc& doc = client.Doc;
     const auto slider = [&doc](TParameterId parameter, const QString& stem, const QString& caption, TRange range) {
-        QWidget* column = Bind(doc, parameter, TSliderColumn(stem, caption, range)).Column;
-        column->setObjectName("pnl" + stem);
-        return column;
+        const TSliderColumn column = Bind(doc, parameter, TSliderColumn(stem, caption, range));
+        column.Slider->setMinimumHeight(column.Slider->sizeHint().height());
+        column.Column->setObjectName("pnl" + stem);
+        return column.Column;
     };
     QWidget* pnlGnAmplitude = slider(TDocGenerator::Amplitude, "GnAmplitude", "Amplitude range, mV", {0, 5000});
     QWidget* pnlGnPhase = slider(TDocGenerator::Phase, "GnPhase", "Phase, °", {0, 360});

@@ -60,6 +60,7 @@ void TAreaBox::LayOut()
     tools->addStretch(1);
     tools->addWidget(chkMtrSquare);
     QHBoxLayout* pictureRow = Row({imgArea});
+    pictureRow->insertStretch(0, 1);
     pictureRow->addLayout(tools);
     pictureRow->addStretch(1);
 

@@ -68,6 +68,12 @@ class TServedBed : public TAfmBed {
 public:
     TServedBed();
 
+    /// Waits for the instrument to hold that value.
+    bool Reaches(simulator::TParameterId id, double value)
+    {
+        return test::WaitFor([&] { return Instrument.Parameters()[id] == value; });
+    }
+
     simulator::TInstrument Instrument{simulator::TPace::Fast};
     simulator::TTcpServer Server{Instrument};
 };

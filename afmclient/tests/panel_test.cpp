@@ -16,11 +16,6 @@ using test::WaitFor;
 
 class Panel : public testing::Test, public TServedBed {
 protected:
-    bool Reaches(simulator::TParameterId id, double value)
-    {
-        return WaitFor([&] { return Instrument.Parameters()[id] == value; });
-    }
-
     /// What the net log has seen leave.
     QStringList SentLines() { return Find<QPlainTextEdit>("NetLogMemo").toPlainText().split('\n').filter("S: "); }
 };
