@@ -52,6 +52,8 @@ double QFactor(std::span<const TDPoint> curve, double frequency)
 {
     if (curve.size() < FewestPoints || !(frequency >= curve.front().x && frequency <= curve.back().x))
         return 0;
+    if (!std::ranges::all_of(curve, [](TDPoint point) { return std::isfinite(point.x + point.y); }))
+        return 0;
     const std::ptrdiff_t peak = FindPeak(curve, frequency);
     const double lowest = std::ranges::min(curve, {}, &TDPoint::y).y;
     if (!(curve[peak].y > lowest))
@@ -60,8 +62,7 @@ double QFactor(std::span<const TDPoint> curve, double frequency)
     const double level = std::lerp(lowest, curve[peak].y, WidthLevel);
     const std::optional<double> low = FindCrossing(curve, peak, -1, level);
     const std::optional<double> high = FindCrossing(curve, peak, +1, level);
-    const double quality = low && high && *high > *low ? frequency / (*high - *low) : 0;
-    return std::isfinite(quality) ? quality : 0;
+    return low && high && *high > *low ? frequency / (*high - *low) : 0;
 }
 
 } // namespace zr::afmclient

@@ -78,11 +78,11 @@ TEST_F(DynamicTab, ASweepFindsTheResonanceAndIsExported)
     ASSERT_EQ(curve.size(), 1000);
     const double frequency = Text("edGnFrequency").toDouble();
     EXPECT_NEAR(frequency, simulator::ResonanceFrequency, 20);
-    EXPECT_NEAR(QFactor(curve, frequency), simulator::QualityFactor, 3);
+    EXPECT_NEAR(QFactor(curve, frequency), simulator::QualityFactor, 0.02 * simulator::QualityFactor);
 
     ExpectFile(Path("sweep.txt"), 2);
     Press("sbtSaveFreqSweep");
-    EXPECT_TRUE(test::ReadText(Path("sweep.txt")).contains("FrequencySweep"));
+    EXPECT_TRUE(test::ReadText(Path("sweep.txt")).contains("\n115000\t"));
     ExpectFile(Path("sweep.jpg"), 1);
     Press("sbtSaveFreqSweep");
     EXPECT_FALSE(QImage(Path("sweep.jpg"), "JPEG").isNull());
