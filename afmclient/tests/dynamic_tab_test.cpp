@@ -87,7 +87,7 @@ TEST_F(DynamicTab, ASweepFindsTheResonanceAndIsExported)
     Press("sbtSaveFreqSweep");
     EXPECT_FALSE(QImage(Path("sweep.jpg"), "JPEG").isNull());
     // No file can be made there.
-    ExpectFile("/proc/sweep.txt", 2);
+    ExpectFile(UnwritablePath("sweep.txt"), 2);
     ExpectMessage("sweep.txt");
     Press("sbtSaveFreqSweep");
     EXPECT_TRUE(OpenSets().empty());

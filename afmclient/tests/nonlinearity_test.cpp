@@ -162,7 +162,7 @@ TEST_F(NonlinearityDialog, TestsOneAxisAndExchangesTheRecordWithAFile)
         Press("btnImport");
         EXPECT_EQ(Cell(Cy01, 1), "1.226539");
 
-        ExpectFile("/proc/scanner.ini");
+        ExpectFile(UnwritablePath("scanner.ini"));
         ExpectMessage("scanner.ini");
         Press("btnExport");
 

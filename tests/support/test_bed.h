@@ -28,6 +28,8 @@ public:
     void Restart();
     /// A file in the test's own folder.
     QString Path(const QString& fileName) const { return FFolder.filePath(fileName); }
+    /// A file in a folder that does not exist, so that writing it fails, also for root.
+    QString UnwritablePath(const QString& fileName) const { return FFolder.filePath("missing/" + fileName); }
 
     /// A new open data set.
     IZRDataSet* NewDataSet(const QString& name = "scan");

@@ -94,7 +94,7 @@ TEST_F(Indentation, ExportsTheTableWithItsProbeOrSaysWhyNot)
                               "Indentor curvature radius, nm: 25"))
         << text;
 
-    ExpectFile("/proc/result.txt");
+    ExpectFile(UnwritablePath("result.txt"));
     ExpectMessage("result.txt");
     SaveToText();
 }
