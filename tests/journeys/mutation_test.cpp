@@ -2,6 +2,7 @@
 // ZR_MUTATION_SEED and ZR_MUTATION_FACTOR give other, and longer, runs.
 
 #include "afmclient/link/wire.h"
+#include "afmclient/parameters/nonlinearity.h"
 #include "api/protocol.h"
 #include "palette/core/palette_formats.h"
 #include "platform/data/data_set.h"
@@ -238,6 +239,18 @@ TInput MaterialFile(TJourney& program)
     });
 }
 
+/// The scanner's correction, as the nonlinearity dialog imports it and checks it before sending.
+TInput CoefficientFile(TJourney& program)
+{
+    const QString path = program.Path("scanner.ini");
+    EXPECT_TRUE(afmclient::TNcCubicRecord::Factory().Export(path));
+    return File(path, [](const QString& file) {
+        afmclient::TNcCubicRecord record;
+        if (record.Import(file))
+            std::ignore = record.Check();
+    });
+}
+
 /// What the simulated instrument tells a master who runs each process once, on a few points.
 QByteArrayList RecordedSession()
 {
@@ -321,6 +334,7 @@ constexpr TReader Readers[] = {
     {"SelectionBlock", SelectionBlock, 5000},
     {"View3DFile", View3DFile, 40, 5},
     {"MaterialFile", MaterialFile, 2000},
+    {"CoefficientFile", CoefficientFile, 2000},
     {"WireMessages", WireMessages, 10, 40},
 };
 
