@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QWindow>
 
@@ -29,6 +30,19 @@ void CenterOnActiveWindow(QDialog& dialog)
     dialog.windowHandle()->setTransientParent(active->window()->windowHandle());
 }
 
+/// A box is as wide as its text, and the window manager cuts a longer title: this widens the box to
+/// the title and the title bar's buttons.
+void FitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QFontMetrics metrics(box.font());
+    const int width = metrics.horizontalAdvance(box.windowTitle()) * 5 / 4 + 8 * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const QString& text, const QString& title,
                                     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton dismissed)
 {
@@ -42,6 +56,7 @@ QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const QString& text,
     QMessageBox box(icon, title.isEmpty() ? QApplication::applicationDisplayName() : title, text, buttons);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(dismissed);
+    FitTitle(box);
     ShowModal(box);
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
     return pressed == QMessageBox::NoButton ? dismissed : pressed;
