@@ -23,6 +23,15 @@ constexpr QSize SmallestPageRoom{400, 280};
 /// What the tree, the heading, the buttons and the margins take.
 constexpr QSize Surround{220, 100};
 
+/// The caption without the path of the page's parent, which the tree shows already: "Connect" below
+/// "Afm" for the caption "Afm.Connect".
+QString ShortCaption(const IZRFrame& frame)
+{
+    const QString parent = frame.GetPath().section('.', 0, -2);
+    const QString caption = frame.GetCaption();
+    return !parent.isEmpty() && caption.startsWith(parent + '.') ? caption.mid(parent.size() + 1) : caption;
+}
+
 } // namespace
 
 TPreferencesDialog::TPreferencesDialog(const TFrameRegistry& pages, const TTexts& texts,
@@ -60,7 +69,7 @@ TPreferencesDialog::TPreferencesDialog(const TFrameRegistry& pages, const TTexts
     QSize room = SmallestPageRoom;
     for (const IZRFrame* frame : pages.Frames()) {
         auto* holder = new TPageHolder(*frame);
-        AddPage(*ItemFor(frame->GetPath()), frame->GetCaption(), holder);
+        AddPage(*ItemFor(frame->GetPath()), ShortCaption(*frame), holder);
         if (holder->widget())
             room = room.expandedTo(holder->widget()->sizeHint());
     }

@@ -128,7 +128,7 @@ struct TProbeModule : TModule {
     TZRFactoryClass<TSetCompanion> SetCompanions{"TProbeSetCompanionClass"};
     TZRFactoryClass<TFieldCompanion> FieldCompanions{"TProbeFieldCompanionClass"};
     TZRFrame<TFPage> Properties{"Probe", "Probe", "properties"};
-    TZRFrame<TFPage> Preferences{"Probe", "Probe", "preferences"};
+    TZRFrame<TFPage> Preferences{"Tests.Probe", "Tests.Probe", "preferences"};
     TCmdProbe Command;
 
     explicit TProbeModule(IZRHost& host) : TModule(host, "Probe module")

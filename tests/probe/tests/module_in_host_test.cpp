@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gmock/gmock.h>
 
@@ -175,6 +180,33 @@ TEST_F(ModuleInHost, ViewIsSavedAndCopiedFromTheFileMenu)
 
     Trigger("File/Copy view");
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(40, 30));
+}
+
+TEST_F(ModuleInHost, PreferencesShowApplyAndCancelTheirPages)
+{
+    const auto choosePage = [](QDialog& dialog, QDialogButtonBox::StandardButton button) {
+        auto& tree = *dialog.findChild<QTreeWidget*>("PreferencesTree");
+        const QList<QTreeWidgetItem*> found = tree.findItems("Probe", Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found[0]->parent()->text(0), "Tests");
+        Click(*tree.viewport(), tree.visualItemRect(found[0]).center());
+        const auto* shown = qobject_cast<QScrollArea*>(dialog.findChild<QStackedWidget*>()->currentWidget());
+        EXPECT_EQ(shown ? shown->widget()->objectName() : QString(), "preferences");
+        Click(*dialog.findChild<QDialogButtonBox*>("PreferencesButtons")->button(button));
+    };
+
+    ClearEvents();
+    ExpectDialog([&](QDialog& dialog) {
+        choosePage(dialog, QDialogButtonBox::Apply);
+        choosePage(dialog, QDialogButtonBox::Cancel);
+    });
+    Trigger("File/Preferences...");
+    EXPECT_THAT(Events("preferences"), ElementsAre(ZRE_PAGE_SHOW, ZRE_PAGE_APPLY, ZRE_PAGE_CANCEL));
+
+    ClearEvents();
+    ExpectDialog([&](QDialog& dialog) { choosePage(dialog, QDialogButtonBox::Ok); });
+    Trigger("File/Preferences...");
+    EXPECT_THAT(Events("preferences"), ElementsAre(ZRE_PAGE_SHOW, ZRE_PAGE_APPLY));
 }
 
 TEST_F(ModuleInHost, ModuleThatThrowsIsNamedAndLeavesNoTrace)
