@@ -32,7 +32,7 @@ void TDataSetManager::AddToGroup(IZRDataSet* dataSet, const QString& group)
         return;
     if (dataSet->GetName().isEmpty())
         dataSet->SetName(MakeUniqueName("Untitled", {}));
-    FOpen.push_back({live->second, group});
+    FOpen.push_back({live->second, group, live->second->GetTitle()});
     DataSetChanged(*live->second);
 }
 
@@ -135,8 +135,13 @@ void TDataSetManager::DataSetChanged(TZRDataSet& dataSet)
     QString title = dataSet.GetTitle();
     for (int number = 2; IsTitleTaken(title, &dataSet); ++number)
         title = dataSet.GetTitle() + QString(" (%1)").arg(number);
-    if (title != dataSet.GetTitle())
+    if (title != dataSet.GetTitle()) {
         dataSet.SetTitle(title);
+        return; // that announced it
+    }
+    const auto open = std::ranges::find(FOpen, &dataSet, [](const TOpenSet& set) { return set.DataSet.Get(); });
+    if (const QString previous = std::exchange(open->Title, title); previous != title)
+        emit TitleChanged(&dataSet, previous);
     emit ListChanged();
 }
 

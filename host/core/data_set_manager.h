@@ -23,6 +23,8 @@ public:
         IH<TZRDataSet> DataSet;
         /// Empty for a data set that is listed on its own.
         QString Group;
+        /// As it was last announced.
+        QString Title;
     };
 
     explicit TDataSetManager(const TFactoryRegistry& factories) : FFactories(factories) {}
@@ -50,6 +52,8 @@ signals:
     /// A data set was opened or closed, or an open one gained a field or changed its title or state.
     void ListChanged();
     void FieldEdited(zr::IZRDataField* field);
+    /// An open data set has a new title, as after "Save as".
+    void TitleChanged(zr::IZRDataSet* dataSet, const QString& previous);
     /// These two are emitted for the data sets that are not open too.
     void FieldGone(zr::IZRDataField* field);
     void DataSetGone(zr::IZRDataSet* dataSet);

@@ -26,6 +26,7 @@ TWindowArea::TWindowArea(TActiveData& active, const TDataSetManager& dataSets)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QMdiArea::subWindowActivated, this, &TWindowArea::ToolkitActivated);
     connect(&dataSets, &TDataSetManager::FieldGone, this, &TWindowArea::FieldGone);
+    connect(&dataSets, &TDataSetManager::TitleChanged, this, &TWindowArea::RenameWindows);
 }
 
 void TWindowArea::ShowWindow(TForm& form, IZRClass* owner)
@@ -231,6 +232,20 @@ void TWindowArea::FieldGone(const IZRDataField* field)
     for (TFormFrame* frame : HoldFrames()) {
         if (Contains(frame) && !frame->Owner() && frame->CurrentData().Field == field)
             frame->close();
+    }
+}
+
+/// Windows begin their captions with the names of their fields in the program, "title: field", and
+/// would otherwise keep the old title until they next refresh.
+void TWindowArea::RenameWindows(const IZRDataSet* dataSet, const QString& previous)
+{
+    const QString oldStart = previous + ": ";
+    for (TFormFrame* frame : FFrames) {
+        const IZRDataField* field = frame->CurrentData().Field;
+        QWidget* form = frame->widget();
+        if (!field || field->GetDataSet() != dataSet || !form || !form->windowTitle().startsWith(oldStart))
+            continue;
+        form->setWindowTitle(dataSet->GetTitle() + ": " + form->windowTitle().mid(oldStart.size()));
     }
 }
 

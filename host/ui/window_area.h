@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/data.h"
 #include "host/ui/event_watcher.h"
 #include "host/ui/form_frame.h"
 
@@ -53,6 +54,7 @@ private:
     void Remove(TFormFrame& frame);
     void Forget(TFormFrame& frame);
     void FieldGone(const IZRDataField* field);
+    void RenameWindows(const IZRDataSet* dataSet, const QString& previous);
 
     TActiveData& FActive;
     /// The one that was current last is at the end.

@@ -36,6 +36,9 @@ TEST_F(Window, ServiceAndMenusOpenViewsOfMatricesOnly)
     EXPECT_FALSE(Find<QToolButton>("View2DBtn").isEnabled());
 
     ASSERT_TRUE(Host().SaveDataSet(phase->GetDataSet(), Path("scan.vrx")));
+    // The captions follow the data set to its new name.
+    for (const TForm* window : Windows())
+        EXPECT_THAT(window->windowTitle().toStdString(), testing::StartsWith("scan.vrx: "));
     Restart();
     Host().OpenFile(Path("scan.vrx"));
     ASSERT_EQ(Windows().size(), 1U);
