@@ -45,9 +45,9 @@ double IntoMatrix(double index, int count)
 } // namespace
 
 QStringList TReportBuilder::Build(const TShownMatrix& image, const TSelectionModel& selection, const QString& kindName,
-                                  bool closedCurve)
+                                  bool closedCurve, bool flipRows)
 {
-    TReportBuilder report(image, selection);
+    TReportBuilder report(image, selection, flipRows);
     report.AddScanRange();
     report.FLines << kindName;
     if (!image.Matrix())
@@ -60,8 +60,8 @@ QStringList TReportBuilder::Build(const TShownMatrix& image, const TSelectionMod
     return report.FLines;
 }
 
-TReportBuilder::TReportBuilder(const TShownMatrix& image, const TSelectionModel& selection)
-    : FImage(image), FSelection(selection), FGauge(image.Gauge())
+TReportBuilder::TReportBuilder(const TShownMatrix& image, const TSelectionModel& selection, bool flipRows)
+    : FImage(image), FSelection(selection), FGauge(image.Gauge()), FFlipRows(flipRows)
 {
     if (!IsRegion(selection.Kind()))
         FNodes = selection.LoadSelection();
@@ -93,10 +93,10 @@ void TReportBuilder::AddNodeTable()
     for (const TDPoint& node : FNodes) {
         const TPoint sample = SampleOf(node);
         const QString x = Fixed(AxisIndexToValue(FImage.Info().X, node.x) * FImage.X().Factor);
-        const QString y = Fixed(AxisIndexToValue(FImage.Info().Y, node.y) * FImage.Y().Factor);
+        const QString y = Fixed(AxisIndexToValue(FImage.Info().Y, ShownRow(node.y)) * FImage.Y().Factor);
         const QString z = Fixed(FImage.Matrix()->GetValue(sample.X, sample.Y) * FImage.Z().Factor);
-        FLines << QString::asprintf("%-2d %-3d %-3d %-7s %-7s %-7s", ++number, sample.X, sample.Y, qUtf8Printable(x),
-                                    qUtf8Printable(y), qUtf8Printable(z));
+        FLines << QString::asprintf("%-2d %-3d %-3d %-7s %-7s %-7s", ++number, sample.X, TruncToInt(ShownRow(sample.Y)),
+                                    qUtf8Printable(x), qUtf8Printable(y), qUtf8Printable(z));
     }
 }
 
@@ -165,7 +165,7 @@ void TReportBuilder::AddAxisLine(bool alongX)
     const TDPoint node = Truncated(FNodes[0]);
     const TSPMAxisInfo& axis = alongX ? FImage.Info().Y : FImage.Info().X;
     FLines << QString("%1 = %2 %3")
-                  .arg(alongX ? "Y" : "X", Fixed(AxisIndexToValue(axis, alongX ? node.y : node.x), 1),
+                  .arg(alongX ? "Y" : "X", Fixed(AxisIndexToValue(axis, alongX ? ShownRow(node.y) : node.x), 1),
                        FixedText(axis.Unit));
     if (alongX)
         AddLengths({0, node.y}, {FImage.Nx() - 1.0, node.y});
@@ -224,6 +224,11 @@ void TReportBuilder::AddAreasAndRoughness(const TExtent& areas, const TRoughness
     });
     FLines << "Zmean: " + Fixed(stats.Zmean) << "Ra: " + Fixed(stats.Ra) << "Rq: " + Fixed(stats.Rq)
            << "Rsk: " + Fixed(stats.Rsk) << "Rku: " + Fixed(stats.Rku);
+}
+
+double TReportBuilder::ShownRow(double row) const
+{
+    return FFlipRows ? FImage.Ny() - 1 - row : row;
 }
 
 QString TReportBuilder::LengthText(double length) const

@@ -10,12 +10,16 @@ namespace zr::view2d {
 /// Measures a selection and the whole image, and says the result in lines of text.
 class TReportBuilder {
 public:
-    /// Nodes outside the matrix are measured at its edge.
+    /// Nodes outside the matrix are measured at its edge. With `flipRows` the rows and Y values are those that
+    /// the view's Y axis shows, which runs upwards from the last row.
     static QStringList Build(const TShownMatrix& image, const TSelectionModel& selection, const QString& kindName,
-                             bool closedCurve);
+                             bool closedCurve, bool flipRows = false);
 
 private:
-    TReportBuilder(const TShownMatrix& image, const TSelectionModel& selection);
+    TReportBuilder(const TShownMatrix& image, const TSelectionModel& selection, bool flipRows);
+
+    /// The row that the view's Y axis gives a row counted from the top.
+    double ShownRow(double row) const;
 
     void AddScanRange();
     void AddNodeTable();
@@ -36,6 +40,7 @@ private:
     TSurfaceGauge FGauge;
     TSelPoints FNodes;
     QStringList FLines;
+    bool FFlipRows;
 };
 
 } // namespace zr::view2d

@@ -18,7 +18,8 @@ const test::TMatrixFixture Ramp{
     .Nx = 11, .Ny = 9, .Height = [](int x, int) { return 375.0 * x; }, .Step = 0.5, .Unit = "um"};
 
 /// Of a region kind the node is the seed.
-std::string Report(IZRDataField* field, TSelectionType kind, const TSelPoints& nodes, bool closed = false)
+std::string Report(IZRDataField* field, TSelectionType kind, const TSelPoints& nodes, bool closed = false,
+                   bool flipRows = false)
 {
     const TShownMatrix image(field, TPZRMatrixData(field)->GetRange().value_or(TRange{}));
     TSelectionModel selection;
@@ -27,7 +28,7 @@ std::string Report(IZRDataField* field, TSelectionType kind, const TSelPoints& n
     selection.StoreSelection(nodes);
     if (IsRegion(kind))
         selection.SelectRegions({static_cast<int>(nodes[0].x), static_cast<int>(nodes[0].y)}, IsHigh(kind));
-    return TReportBuilder::Build(image, selection, "Kind", closed).join('\n').toStdString();
+    return TReportBuilder::Build(image, selection, "Kind", closed, flipRows).join('\n').toStdString();
 }
 
 TEST(Report, LineOnARampWithHeightsInAnotherUnit)
@@ -90,6 +91,15 @@ TEST(Report, FiguresOfEachKindOnAxesThatStartAwayFromZero)
     };
     for (const auto& [kind, nodes, lines] : cases)
         EXPECT_THAT(Report(field, kind, nodes, true), HasSubstr(lines));
+}
+
+TEST(Report, RowsAndYValuesFollowAnUpwardYAxis)
+{
+    // Row 1 from the top is row 7 of the 9 on an axis that runs upwards; the height is that of row 1.
+    const IH<IZRDataField> field = test::MakeMatrix({.Nx = 11, .Ny = 9, .Height = [](int, int y) { return 10.0 * y; }});
+    EXPECT_THAT(Report(field, Point, {{2, 1}}, false, true), HasSubstr("1  2   7   2.000   7.000   10.000 "));
+    EXPECT_THAT(Report(field, LineX, {{0, 1}}, false, true), HasSubstr("Y = 7.0 nm"));
+    EXPECT_THAT(Report(field, LineX, {{0, 1}}, false, false), HasSubstr("Y = 1.0 nm"));
 }
 
 TEST(Report, IsolineAveragesItsRegions)

@@ -224,7 +224,7 @@ TColor TFView2D::GQPaletteBarGetBarColor(double position) const
 QStringList TFView2D::MeasurementReport() const
 {
     return TReportBuilder::Build(FMatrix, FSelection.Model(), SelectionKindName(FSelection.Kind()),
-                                 FOptions.ClosedCurve);
+                                 FOptions.ClosedCurve, !FOptions.LeftTopAxis);
 }
 
 QImage TFView2D::DrawPicture()

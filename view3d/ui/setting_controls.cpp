@@ -162,7 +162,8 @@ TFPolarCoordinates* TSettingControls::Direction(const char* name, const TDirecti
 {
     auto* picker = Named<TFPolarCoordinates>(name);
     AddCaption({10, "Tilt:"}, [picker](const QString& text) { picker->LBPhi->setText(text); });
-    AddCaption({11, "Orient:"}, [picker](const QString& text) { picker->LBTeta->setText(text); });
+    // Every picker copies the captions of the light's, whose orientation is spelt out.
+    AddCaption({11, "Orientation:"}, [picker](const QString& text) { picker->LBTeta->setText(text); });
     AddCaption({12, "Distance"}, [picker](const QString& text) { picker->SLDistance->SetCaption(text); });
 
     const TShow show = [=](const TView3DSettings& settings) {
