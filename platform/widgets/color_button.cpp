@@ -10,6 +10,7 @@ namespace zr {
 
 TGQColorButton::TGQColorButton(QWidget* parent) : QToolButton(parent)
 {
+    setToolTip("Choose the color");
     connect(this, &QToolButton::clicked, this, &TGQColorButton::Execute);
 }
 

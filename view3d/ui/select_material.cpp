@@ -21,7 +21,6 @@ TFSelectMaterial::TFSelectMaterial(const QString& lastRow, QWidget* parent)
     LB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int frame = 2 * LB->frameWidth() + 4;
     LB->setFixedSize(LB->sizeHintForColumn(0) + frame, LB->sizeHintForRow(0) * LB->count() + frame);
-    GQColorButton->setToolTip("Choose the color");
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins({});

@@ -121,7 +121,6 @@ TGQSlider* TSettingControls::PercentSlider(const char* name, TSetting<float> set
 QWidget* TSettingControls::ColorButton(const char* name, TSetting<TColor> setting)
 {
     auto* button = Named<TGQColorButton>(name);
-    button->setToolTip("Choose the color");
     Bind(
         button, &TGQColorButton::Change, [=](const auto& settings) { button->SetColor(settings.*setting); },
         [=](auto& settings) { settings.*setting = button->Color(); });

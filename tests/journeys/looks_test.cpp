@@ -1,0 +1,57 @@
+// What every window shares: tool buttons that can be told apart.
+
+#include "platform/widgets/color_button.h"
+#include "tests/journeys/journey.h"
+
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace zr::test {
+namespace {
+
+/// The picture of the icon at 16 pixels, as the tool bars show it.
+QByteArray Picture(const QIcon& icon)
+{
+    const QImage image = icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    return {reinterpret_cast<const char*>(image.constBits()), static_cast<qsizetype>(image.sizeInBytes())};
+}
+
+TEST(Looks, EveryToolButtonHasAnIconOfItsOwnAndAHint)
+{
+    TJourney program;
+    program.AgreeToEverything();
+    program.OpenEveryWindow(program.AddMatrix());
+    program.Trigger("AFM/Show control panel");
+
+    // The arrows of the numeric edits and of the tab bars, and the extension buttons of the menu
+    // and tool bars, are the toolkit's.
+    static const QStringList arrows{"Up", "Down", "ScrollLeftButton", "ScrollRightButton"};
+    std::map<QByteArray, QString> owners;
+    int pictures = 0;
+    for (const QToolButton* button : program.Host().MainWindow()->findChildren<QToolButton*>()) {
+        if (arrows.contains(button->objectName()) || button->objectName().startsWith("qt_"))
+            continue;
+        const QString name = button->objectName();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(name.isEmpty());
+        if (button->icon().isNull()) {
+            // Such a button is a colour or a word.
+            EXPECT_TRUE(qobject_cast<const TGQColorButton*>(button) || !button->text().isEmpty());
+            continue;
+        }
+        ++pictures;
+        if (button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly) {
+            EXPECT_FALSE(button->toolTip().trimmed().isEmpty());
+        }
+        // Buttons of one name do one thing, as the zoom buttons of several charts.
+        const auto [owner, isNew] = owners.emplace(Picture(button->icon()), name);
+        EXPECT_TRUE(isNew || owner->second == name) << "looks like " << owner->second.toStdString();
+    }
+    EXPECT_GT(pictures, 60);
+}
+
+} // namespace
+} // namespace zr::test
