@@ -3,10 +3,12 @@
 #include "platform/system/safe_file.h"
 #include "platform/widgets/edit.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace zr::test {
 namespace {
@@ -170,6 +172,9 @@ TEST_F(TableWindow, DefaultsAndPreferencesOutliveTheProgram)
     Show(AddCurve());
     Enter(Control<TGQEdit>("EDThickness"), "3");
     Choose("CBSpline", "4th order");
+    QWheelEvent wheel({5, 5}, {5, 5}, {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Control<QComboBox>("CBSpline"), &wheel);
+    EXPECT_EQ(Control<QComboBox>("CBSpline").currentText(), "4th order") << "the wheel scrolls the page";
     Click(Control("chbAxisGridB"));
     Click(Control("chbAxisAutoScaleB"));
     EXPECT_EQ(Chart().BottomAxis().Maximum(), 4);
