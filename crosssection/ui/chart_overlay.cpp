@@ -190,9 +190,12 @@ void TChartOverlay::PaintLegend(QPainter& painter) const
         widest = std::max(widest, painter.fontMetrics().horizontalAdvance(line.ColumnName(ValueColumn)));
 
     const int width = side + widest + 3 * Gap;
-    // Inside the plot's corner, where it hides neither the marker tags nor the figures of the right axis.
+    // Inside the plot's corner, where it hides neither the marker tags nor the figures of the right axis, and below
+    // the chart's button that undoes a zoom.
     const QRect plot = FChart.GraphRect();
-    const QRect box(plot.right() - 2 - width, plot.top() + 2, width, FProfile.GetLineCount() * (side + Gap) + Gap);
+    const auto* fullRange = FChart.findChild<const QWidget*>("btnFullRange");
+    const int top = plot.top() + 2 + (fullRange && fullRange->isVisible() ? fullRange->height() + 3 : 0);
+    const QRect box(plot.right() - 2 - width, top, width, FProfile.GetLineCount() * (side + Gap) + Gap);
     painter.setPen(FSettings.AxisColor.ToQColor());
     painter.setBrush(FChart.Color().ToQColor());
     painter.drawRect(box);
