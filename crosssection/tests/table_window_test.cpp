@@ -3,10 +3,13 @@
 #include "platform/system/safe_file.h"
 #include "platform/widgets/edit.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
+#include <QWheelEvent>
 
 namespace zr::test {
 namespace {
@@ -50,6 +53,12 @@ TEST_F(TableWindow, MarkersMeasureInTheUnitsShown)
                             "Markers:", "Absolute values: [a]-> x=1.0µm;  z(1)=1.0µm;    [b]-> x=2.0µm;  z(1)=6.0µm;",
                             "Difference between markers: dx=1.0µm; dz(1)=5.0µm;",
                             "Difference between first two lines: x[a]=1.0µm, dz[a]=0.0µm;   x[b]=2.0µm, dz[b]=0.0µm"));
+
+    const QPoint bottomInfoLine(10, Chart().height() - 8);
+    QHelpEvent help(QEvent::ToolTip, bottomInfoLine, Chart().mapToGlobal(bottomInfoLine));
+    QApplication::sendEvent(&Chart(), &help);
+    EXPECT_TRUE(QToolTip::text().contains("Difference between first two lines: x[a]=1.0µm, dz[a]=0.0µm;   x[b]=2.0µm"))
+        << QToolTip::text();
 
     Drag(Chart(), Above(2), Above(3.5));
     EXPECT_TRUE(Statistics().contains("Zmean: 2.800 : 3.333 µm")) << Statistics();
@@ -170,6 +179,9 @@ TEST_F(TableWindow, DefaultsAndPreferencesOutliveTheProgram)
     Show(AddCurve());
     Enter(Control<TGQEdit>("EDThickness"), "3");
     Choose("CBSpline", "4th order");
+    QWheelEvent wheel({5, 5}, {5, 5}, {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Control<QComboBox>("CBSpline"), &wheel);
+    EXPECT_EQ(Control<QComboBox>("CBSpline").currentText(), "4th order") << "the wheel scrolls the page";
     Click(Control("chbAxisGridB"));
     Click(Control("chbAxisAutoScaleB"));
     EXPECT_EQ(Chart().BottomAxis().Maximum(), 4);

@@ -30,7 +30,8 @@ std::optional<TCalibration> ReviewCalibration(TCalibration calibration)
     backward = {dialog.GetA10(), dialog.GetB10(), dialog.GetC10()};
 
     // The coefficients go into a file that exists, and replace nothing else in it.
-    if (const auto path = AskOpenFile({"Write the correction into", "Vantorquill.ini|*.ini", "Vantorquill.ini"}))
+    if (const auto path =
+            AskOpenFile({"Write the correction into", "Vantorquill.ini|*.ini", "Vantorquill.ini", "Write"}))
         ReportFailure(WriteCalibration(*path, calibration));
     return calibration;
 }

@@ -46,10 +46,17 @@ bool TChartInput::eventFilter(QObject*, QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return false;
     const auto& help = static_cast<const QHelpEvent&>(*event);
-    const std::optional<TChartButton> button = FButtons.ButtonAt(help.pos());
-    if (button)
+    if (const std::optional<TChartButton> button = FButtons.ButtonAt(help.pos())) {
         QToolTip::showText(help.globalPos(), TButtonBar::Hint(*button), &FChart, FButtons.Rect(*button));
-    return button.has_value();
+        return true;
+    }
+    // An info line that a narrow window cuts short is read whole here.
+    if (const QString line = FWindow.InfoLineAt(help.pos()); !line.isEmpty()) {
+        // Names of columns come from files: they are shown as they stand, never as markup.
+        QToolTip::showText(help.globalPos(), "<p style='white-space:pre'>" + line.toHtmlEscaped() + "</p>", &FChart);
+        return true;
+    }
+    return false;
 }
 
 TChartInput::THit TChartInput::HitTest(QPoint pixel) const

@@ -152,15 +152,32 @@ void TChartOverlay::PaintInfoLines(QPainter& painter) const
     painter.setPen(FSettings.AxisColor.ToQColor());
     painter.drawLine(0, top, FChart.width(), top);
 
-    const int height = InfoLineHeight();
-    QRect row(5, FChart.height() - 2 - height, FChart.width() - 10, height);
-    for (const QString& text : ShownInfoLines(InfoLines())) {
+    const QStringList shown = ShownInfoLines(InfoLines());
+    for (int index = 0; index < shown.size(); ++index) {
+        const QRect row = InfoLineRect(index);
         // The figures of a second line still fit in smaller type; beyond that, no number may look whole that is cut.
-        const bool fits = QFontMetrics(FInfoFont).horizontalAdvance(text) <= row.width();
+        const bool fits = QFontMetrics(FInfoFont).horizontalAdvance(shown[index]) <= row.width();
         painter.setFont(fits ? FInfoFont : FTagFont);
-        painter.drawText(row, TextLine, painter.fontMetrics().elidedText(text, Qt::ElideRight, row.width()));
-        row.translate(0, -height);
+        painter.drawText(row, TextLine, painter.fontMetrics().elidedText(shown[index], Qt::ElideRight, row.width()));
     }
+}
+
+QRect TChartOverlay::InfoLineRect(int index) const
+{
+    const int height = InfoLineHeight();
+    return {5, FChart.height() - 2 - height * (index + 1), FChart.width() - 10, height};
+}
+
+QString TChartOverlay::InfoLineAt(QPoint pixel) const
+{
+    if (FProfile.Lines().empty())
+        return {};
+    const QStringList shown = ShownInfoLines(InfoLines());
+    for (int index = 0; index < shown.size(); ++index) {
+        if (InfoLineRect(index).contains(pixel))
+            return shown[index];
+    }
+    return {};
 }
 
 void TChartOverlay::PaintLegend(QPainter& painter) const
@@ -173,7 +190,12 @@ void TChartOverlay::PaintLegend(QPainter& painter) const
         widest = std::max(widest, painter.fontMetrics().horizontalAdvance(line.ColumnName(ValueColumn)));
 
     const int width = side + widest + 3 * Gap;
-    const QRect box(FChart.width() - 2 - width, 1, width, FProfile.GetLineCount() * (side + Gap) + Gap);
+    // Inside the plot's corner, where it hides neither the marker tags nor the figures of the right axis, and below
+    // the chart's button that undoes a zoom.
+    const QRect plot = FChart.GraphRect();
+    const auto* fullRange = FChart.findChild<const QWidget*>("btnFullRange");
+    const int top = plot.top() + 2 + (fullRange && fullRange->isVisible() ? fullRange->height() + 3 : 0);
+    const QRect box(plot.right() - 2 - width, top, width, FProfile.GetLineCount() * (side + Gap) + Gap);
     painter.setPen(FSettings.AxisColor.ToQColor());
     painter.setBrush(FChart.Color().ToQColor());
     painter.drawRect(box);

@@ -16,6 +16,8 @@ public:
     Q_DISABLE_COPY_MOVE(TChartOverlay)
 
     TInfoLines InfoLines() const;
+    /// The whole text of the info line under `pixel`, also where it is too long for the chart; empty elsewhere.
+    QString InfoLineAt(QPoint pixel) const;
 
 private:
     void PaintOverChart(QPainter& painter);
@@ -32,6 +34,8 @@ private:
     /// From the bottom up.
     QStringList ShownInfoLines(const TInfoLines& lines) const;
     int InfoLineHeight() const;
+    /// Counted from the bottom.
+    QRect InfoLineRect(int index) const;
 
     TProfileChart& FChart;
     TProfile& FProfile;

@@ -8,6 +8,7 @@
 #include "platform/widgets/curve_colors.h"
 #include "platform/widgets/dialogs.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -69,8 +70,11 @@ void TFCrossSection::CreateMenus()
     add("ACalibrate", ModuleText(33, "Calculate correction"),
         "Fit the scanner's nonlinearity to four or more labels on a grating", &TFCrossSection::MICalibrateClick);
     mainMenu->addSeparator();
-    add("AAddLabel", ModuleText(27, "Add"), "Add label", &TFCrossSection::AddLabel);
-    add("AClearAllLabels", ModuleText(28, "Clear all"), "Clear all labels", &TFCrossSection::ClearLabels);
+    // A menu item needs the word that a button beside the labels' list could leave out.
+    add("AAddLabel", ModuleText(27, "Add label"), "Add a label to the current line at the active marker",
+        &TFCrossSection::AddLabel);
+    add("AClearAllLabels", ModuleText(28, "Clear all labels"), "Clear the labels of all lines",
+        &TFCrossSection::ClearLabels);
     PopupMenu->addSeparator();
     AddMergedMenu(mainMenu);
 }
@@ -90,6 +94,9 @@ void TFCrossSection::AttachToDataSet()
 
 void TFCrossSection::FormActivate()
 {
+    // Activated by its title bar, the window still takes the keys that move the markers.
+    if (!isAncestorOf(QApplication::focusWidget()))
+        setFocus();
     FProperties.AttachToForm(this);
     // Fields may have come and gone since the page listed them.
     emit LinesChanged();

@@ -54,6 +54,9 @@ public:
     void AddLabelAt(double distance);
     void ClearLabels();
 
+    /// The whole text of the info line under `pixel` of the chart, or nothing.
+    QString InfoLineAt(QPoint pixel) const { return FOverlay.InfoLineAt(pixel); }
+
     void FormActivate() override;
     QImage DrawPicture() override { return IMCrossSection->SaveToBitmap(); }
 

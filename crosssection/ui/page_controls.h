@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QWheelEvent>
 
 #include <functional>
 #include <type_traits>
@@ -21,10 +22,26 @@ Control* Named(const QString& name, Arguments... arguments)
     return control;
 }
 
+/// A list on a page of the scrolling panel: the wheel that scrolls the panel over it changes nothing until it is
+/// clicked.
+class TPageComboBox : public QComboBox {
+public:
+    TPageComboBox() { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (hasFocus())
+            QComboBox::wheelEvent(event);
+        else
+            event->ignore();
+    }
+};
+
 /// A list that long entries do not widen beyond the page.
 inline QComboBox* NarrowComboBox(const QString& name)
 {
-    auto* box = Named<QComboBox>(name);
+    auto* box = Named<TPageComboBox>(name);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(6);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -94,6 +94,8 @@ public:
             setDirectory(lastFolder);
         if (!options.FileName.isEmpty())
             selectFile(options.FileName);
+        if (!options.AcceptLabel.isEmpty())
+            setLabelText(QFileDialog::Accept, options.AcceptLabel);
     }
 
     QStringList Choose()

@@ -40,6 +40,8 @@ struct TFileDialog {
     QString Filter;
     /// The proposed file. Without a folder the dialog opens where the last file was chosen.
     QString FileName;
+    /// The caption of the button that takes the file, where "Open" or "Save" would mislead.
+    QString AcceptLabel;
 };
 
 struct TFileChoice {
