@@ -10,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace zr::afmclient {
 
 namespace {
@@ -160,6 +162,12 @@ void TfrmScanView2D::SetViewSize(QSize paneSize)
             size = FActualSize ? size.boundedTo(room) : size.scaled(room, Qt::KeepAspectRatio);
     }
     SetClientSize(size);
+    // Grown to four panes, the window moves back as far as it must to be seen whole.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        const QSize room = frame->parentWidget()->size();
+        frame->move(std::clamp(frame->x(), 0, std::max(room.width() - frame->width(), 0)),
+                    std::clamp(frame->y(), 0, std::max(room.height() - frame->height(), 0)));
+    }
 }
 
 void TfrmScanView2D::ShowLayer(int layer)

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 
 namespace zr::afmclient {
 
@@ -49,6 +50,8 @@ TfrmAfmPanel::TfrmAfmPanel(TAfmClient& client)
     setObjectName("frmAfmPanel");
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setWidget(pgc);
+    // The panel widens to show every tab's caption whole, the net log's too when it is shown.
+    pgc->tabBar()->setUsesScrollButtons(false);
 
     tsControl = AddSheet("tsControl", "Control", frmControl);
     tsArea = AddSheet("tsArea", "Range", frmArea);

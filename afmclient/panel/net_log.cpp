@@ -1,5 +1,7 @@
 #include "afmclient/panel/net_log.h"
 
+#include <QScrollBar>
+
 namespace zr::afmclient {
 
 namespace {
@@ -20,7 +22,7 @@ TNetLog::TNetLog(const TAfmBridge& link)
     face.setStyleHint(QFont::Monospace);
     setFont(face);
 
-    connect(&link, &TAfmBridge::Logged, this, &QPlainTextEdit::appendPlainText);
+    connect(&link, &TAfmBridge::Logged, this, &TNetLog::Append);
     connect(&link, &TAfmBridge::BytesPassed, this, &TNetLog::LogBytes);
 }
 
@@ -30,7 +32,21 @@ void TNetLog::LogBytes(QByteArrayView bytes, bool received)
         return;
     const QByteArray shown = bytes.first(std::min(bytes.size(), MostBytesPerLine)).toByteArray();
     const QString rest = shown.size() < bytes.size() ? QString("... (%1 bytes)").arg(bytes.size()) : QString();
-    appendPlainText((received ? "R: " : "S: ") + QString::fromLatin1(shown.toHex(' ').toUpper()) + ' ' + rest);
+    Append((received ? "R: " : "S: ") + QString::fromLatin1(shown.toHex(' ').toUpper()) + ' ' + rest);
+}
+
+void TNetLog::showEvent(QShowEvent* event)
+{
+    QPlainTextEdit::showEvent(event);
+    horizontalScrollBar()->setValue(0);
+}
+
+void TNetLog::Append(const QString& line)
+{
+    QScrollBar& across = *horizontalScrollBar();
+    const int shown = across.value();
+    appendPlainText(line);
+    across.setValue(shown);
 }
 
 } // namespace zr::afmclient

@@ -15,9 +15,13 @@ public:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent*) override { clear(); }
+    /// The newest lines are shown from their beginnings: appending keeps the text cursor at the very end.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void LogBytes(QByteArrayView bytes, bool received);
+    /// Keeps the view where the user left it across, so that the lines' beginnings stay in sight.
+    void Append(const QString& line);
 
     bool FLogsBytes = false;
 };

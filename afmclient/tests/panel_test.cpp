@@ -5,6 +5,9 @@
 
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -41,6 +44,15 @@ TEST_F(Panel, ShowsTheInstrumentAtOnceAndEchoesNothing)
     EXPECT_FALSE(Find<QWidget>("pnlAfdOptions").isVisible());
     ASSERT_EQ(SentLines().size(), 2);
     EXPECT_EQ(SentLines()[1], "S: 04 00 FF FF 00 00 00 00 ");
+
+    // Every tab's caption and the beginnings of the log's lines can be read.
+    auto& pgc = Find<QTabWidget>("pgc");
+    auto& log = Find<QPlainTextEdit>("NetLogMemo");
+    pgc.setCurrentWidget(&log);
+    test::Settle();
+    EXPECT_GE(pgc.width(), pgc.tabBar()->sizeHint().width());
+    EXPECT_GT(log.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(log.horizontalScrollBar()->value(), 0);
 
     EXPECT_TRUE(MenuItem("AFM/Task").isEnabled());
     EXPECT_FALSE(MenuItem("AFM/Connect as guest").isEnabled());

@@ -147,6 +147,13 @@ TEST(Monitor, ASecondRunIsProtectedAndGrowsFromItsCorner)
     ASSERT_TRUE(WaitFor([&] { return image.DataBitmap().pixel(998, 0) != clTeal.ToRgb(); }));
     EXPECT_EQ(image.DataBitmap().pixel(0, 0), clTeal.ToRgb());
 
+    // Grown to four panes, the window stays where it is seen whole.
+    QWidget& frame = *view.parentWidget();
+    frame.move(frame.parentWidget()->width() - 50, 0);
+    bed.Press("chbShowAllFields");
+    EXPECT_TRUE(frame.parentWidget()->rect().contains(frame.geometry())) << frame.x() << " " << frame.width();
+    bed.Press("chbShowAllFields");
+
     bed.Close(view);
     EXPECT_TRUE(view.parentWidget()->isMinimized());
     EXPECT_FALSE(bed.Find<QWidget>("OscilloscopeForm").close());
