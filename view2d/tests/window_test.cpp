@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPlainTextEdit>
 
 #include <cmath>
 
@@ -98,6 +99,12 @@ TEST_F(Window, MagnifiedReadoutNamesTheSampleUnderTheCursor)
     test::MouseMove(Image(), At({3.5, 0.5}));
     EXPECT_EQ(Find<QLabel>("LBMatrixCurPos").text(), "3 x 0");
     EXPECT_EQ(Find<QLabel>("LBDataValue").text(), "3.000nm");
+
+    // Once the view is gone, nothing speaks of its field.
+    EXPECT_FALSE(Find<QPlainTextEdit>("Memo").toPlainText().isEmpty());
+    Close(ActiveWindow());
+    EXPECT_EQ(Find<QPlainTextEdit>("Memo").toPlainText(), "");
+    EXPECT_EQ(Find<QLabel>("LBDataValue").text(), "No");
 }
 
 TEST_F(Window, FollowsThePaletteAndExportsItself)

@@ -76,8 +76,12 @@ void TFAdditionalData::ShowCursorInfo(const TCursorInfo& info)
 
 void TFAdditionalData::UpdateReport()
 {
-    if (!FHub.View())
+    // Without a view the figures would speak of a field that may be gone.
+    if (!FHub.View()) {
+        Memo->clear();
+        ShowCursorInfo({"No", "No", "No", {}});
         return;
+    }
     // Whoever watches a figure while moving the selection keeps it in sight.
     const int scrolled = Memo->verticalScrollBar()->value();
     Memo->setPlainText(FHub.View()->MeasurementReport().join('\n'));
