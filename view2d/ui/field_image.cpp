@@ -1,6 +1,7 @@
 #include "view2d/ui/field_image.h"
 
 #include "platform/system/ansi_text.h"
+#include "platform/widgets/dialogs.h"
 
 #include <utility>
 
@@ -121,6 +122,8 @@ void TFieldImage::RenderLater()
 
 void TFieldImage::CopyRendering()
 {
+    // Lighting a large matrix takes seconds, and the repaint that asks for it gives no other sign.
+    const TWaitCursor wait;
     QImage rendering = FLit->Render(FMatrix->GetField(), FViewSettings, {Nx(), Ny()});
     if (!rendering.isNull()) {
         SetDataBitmap(std::move(rendering));

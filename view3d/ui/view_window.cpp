@@ -149,6 +149,10 @@ QStringList TFView3D::ReportLines()
 
 void TFView3D::OpenGLPaint()
 {
+    // A still frame of a large matrix takes seconds; the frames of a drag are drawn lighter.
+    std::optional<TWaitCursor> wait;
+    if (!FRender.FMoving)
+        wait.emplace();
     FFrameTime.start();
     FRender.FPixelRatio = devicePixelRatioF();
     FRender.Paint();

@@ -5,10 +5,13 @@
 namespace zr::filters {
 
 TSortedWindow::TSortedWindow(const TFilterTask& task, int x, int y)
-    : FTask(task), FX(x), FFirstWindow(task.WindowOf({x, y, x, y}))
+    : FTask(task), FX(x), FFirstWindow(task.WindowOf({x, y, x, y})), FColumnSize(FFirstWindow.Rows()),
+      FColumns(static_cast<std::size_t>(2 * task.HalfWidth() + 1) * FColumnSize)
 {
     GatherWindow(task, FFirstWindow, FValues);
     SortWindow(FValues);
+    for (int column = FFirstWindow.Left; column <= FFirstWindow.Right; ++column)
+        SortColumn(column);
 }
 
 void TSortedWindow::StepRight()
@@ -18,20 +21,28 @@ void TSortedWindow::StepRight()
     if (leaving < 0 && entering >= FTask.Nx)
         return;
 
+    // The leaving column was sorted when it entered, and the entering one takes its place in the ring.
+    const std::span<const std::int32_t> left = leaving >= 0 ? ColumnAt(leaving) : std::span<std::int32_t>();
     FKept.resize(FValues.size());
-    FKept.erase(std::ranges::set_difference(FValues, SortedColumn(leaving), FKept.begin()).out, FKept.end());
-    const std::span<const std::int32_t> added = SortedColumn(entering);
+    FKept.erase(std::ranges::set_difference(FValues, left, FKept.begin()).out, FKept.end());
+    const std::span<const std::int32_t> added = entering < FTask.Nx ? SortColumn(entering) : std::span<std::int32_t>();
     FValues.resize(FKept.size() + added.size());
     std::ranges::merge(FKept, added, FValues.begin());
 }
 
-std::span<const std::int32_t> TSortedWindow::SortedColumn(int x)
+std::span<std::int32_t> TSortedWindow::ColumnAt(int x)
 {
-    if (x < 0 || x >= FTask.Nx)
-        return {};
-    GatherWindow(FTask, {x, FFirstWindow.Top, x, FFirstWindow.Bottom}, FColumn);
-    SortWindow(FColumn);
-    return FColumn;
+    const auto slot = static_cast<std::size_t>(x % (2 * FTask.HalfWidth() + 1));
+    return std::span(FColumns).subspan(slot * FColumnSize, FColumnSize);
+}
+
+std::span<const std::int32_t> TSortedWindow::SortColumn(int x)
+{
+    const std::span<std::int32_t> column = ColumnAt(x);
+    for (int row = 0; row < FColumnSize; ++row)
+        column[row] = FTask.SourceRow(FFirstWindow.Top + row)[x];
+    SortWindow(column);
+    return column;
 }
 
 void GatherWindow(const TFilterTask& task, const TRect& window, std::vector<std::int32_t>& values)

@@ -4,8 +4,8 @@
 
 namespace zr::filters {
 
-/// The values of a sample's window in ascending order. A step to the right costs one pass over them
-/// instead of a sort, and they never take more memory than the matrix.
+/// The values of a sample's window in ascending order. A step to the right costs one pass over them and the
+/// sort of the column that enters, instead of a sort of the window.
 class TSortedWindow {
 public:
     /// Stands on the sample at column `x` of row `y`.
@@ -15,15 +15,19 @@ public:
     void StepRight();
 
 private:
-    /// Empty outside the matrix.
-    std::span<const std::int32_t> SortedColumn(int x);
+    /// The place of column `x` in the ring of the window's sorted columns.
+    std::span<std::int32_t> ColumnAt(int x);
+    /// Sorts column `x` into its place in the ring.
+    std::span<const std::int32_t> SortColumn(int x);
 
     const TFilterTask& FTask;
     int FX;
     TRect FFirstWindow;
+    int FColumnSize;
     std::vector<std::int32_t> FValues;
     std::vector<std::int32_t> FKept;
-    std::vector<std::int32_t> FColumn;
+    /// The sorted columns of the window, column x in slot x modulo the window's width.
+    std::vector<std::int32_t> FColumns;
 };
 
 /// Collects the samples of `window` into `values`.
