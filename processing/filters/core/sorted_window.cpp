@@ -6,7 +6,8 @@ namespace zr::filters {
 
 TSortedWindow::TSortedWindow(const TFilterTask& task, int x, int y)
     : FTask(task), FX(x), FFirstWindow(task.WindowOf({x, y, x, y})), FColumnSize(FFirstWindow.Rows()),
-      FColumns(static_cast<std::size_t>(2 * task.HalfWidth() + 1) * FColumnSize)
+      FRingSize(std::min(2 * task.HalfWidth() + 1, task.Nx)),
+      FColumns(static_cast<std::size_t>(FRingSize) * FColumnSize)
 {
     GatherWindow(task, FFirstWindow, FValues);
     SortWindow(FValues);
@@ -32,7 +33,7 @@ void TSortedWindow::StepRight()
 
 std::span<std::int32_t> TSortedWindow::ColumnAt(int x)
 {
-    const auto slot = static_cast<std::size_t>(x % (2 * FTask.HalfWidth() + 1));
+    const auto slot = static_cast<std::size_t>(x % FRingSize);
     return std::span(FColumns).subspan(slot * FColumnSize, FColumnSize);
 }
 

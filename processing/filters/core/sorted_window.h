@@ -24,9 +24,11 @@ private:
     int FX;
     TRect FFirstWindow;
     int FColumnSize;
+    /// The columns of the matrix that a window can hold at once, at most its width: no two of them share a slot.
+    int FRingSize;
     std::vector<std::int32_t> FValues;
     std::vector<std::int32_t> FKept;
-    /// The sorted columns of the window, column x in slot x modulo the window's width.
+    /// The sorted columns of the window, column x in slot x modulo `FRingSize`.
     std::vector<std::int32_t> FColumns;
 };
 
