@@ -11,6 +11,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <vector>
+
 namespace zr::datasetmanager {
 
 namespace {
@@ -39,6 +42,23 @@ QLayout* Row(std::initializer_list<QWidget*> widgets)
     return row;
 }
 
+/// Gives the forms' label columns one width, so that their fields line up from one group to the next.
+void AlignLabels(std::initializer_list<QFormLayout*> forms)
+{
+    std::vector<QWidget*> labels;
+    int width = 0;
+    for (QFormLayout* form : forms) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole); item && item->widget()) {
+                labels.push_back(item->widget());
+                width = std::max(width, item->widget()->sizeHint().width());
+            }
+        }
+    }
+    for (QWidget* label : labels)
+        label->setMinimumWidth(width);
+}
+
 } // namespace
 
 QWidget* MakeCommonPage(IZRDataField& field)
@@ -54,6 +74,7 @@ QWidget* MakeCommonPage(IZRDataField& field)
     auto* ofField = new QFormLayout(Named<QGroupBox>("gbDF", "Data Field"));
     ofField->addRow("Type:", ReadOnlyEdit("edDFType", field.GetTypeName()));
     ofField->addRow("Name:", ReadOnlyEdit("edDFName", field.GetName()));
+    AlignLabels({ofSet, ofField});
 
     auto* page = new QVBoxLayout(Named<QWidget>("tsCommon"));
     page->addWidget(ofSet->parentWidget());

@@ -52,6 +52,10 @@ void TAreaBox::LayOut()
     chkMtrSquare->setIcon(ModuleIcon("RC_SQUARE"));
     chkMtrSquare->setToolTip("Keep the scan area square");
     chkMtrSquare->setAccessibleName(chkMtrSquare->toolTip());
+    // It shows on the matrix tab only; keeping its room holds the picture in place from tab to tab.
+    QSizePolicy keepRoom = chkMtrSquare->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    chkMtrSquare->setSizePolicy(keepRoom);
 
     auto* tools = new QVBoxLayout;
     tools->setSpacing(2);

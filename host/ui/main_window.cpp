@@ -122,6 +122,10 @@ void TMainWindow::RestoreLayout()
 {
     const TReg settings;
     restoreGeometry(settings.ReadBytes(HostKey, GeometryValue));
+    // A size kept from a larger screen would put the window's edges and docks out of reach.
+    const QSize room = screen()->availableSize() - FrameAllowance;
+    if (!isMaximized() && (width() > room.width() || height() > room.height()))
+        resize(size().boundedTo(room));
     restoreState(settings.ReadBytes(HostKey, LayoutValue));
     for (TToolBar* bar : FToolBars)
         bar->UpdateVisibility();

@@ -110,6 +110,8 @@ TEST_F(Window, MagnifiedReadoutNamesTheSampleUnderTheCursor)
 TEST_F(Window, FollowsThePaletteAndExportsItself)
 {
     IZRDataField* field = Open();
+    // On a scaled screen a sample covers several pixels, and smoothing would blend it with its neighbours.
+    Image().SetBilinearInterpolation(false);
     auto* palette = FindCompanion<IPalette>(field);
     palette->AddMarker(300, clRed);
     field->GetDataSet()->SendEvent(ZRE_PALETTE_EDITING, dynamic_cast<IZRClass*>(palette));

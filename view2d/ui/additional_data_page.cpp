@@ -5,6 +5,7 @@
 #include "view2d/ui/view_window.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -22,16 +23,21 @@ QLabel* ValueLabel(const char* name)
     return label;
 }
 
-QLayout* TitledRow(QLabel* title, QLabel* value)
+/// A bold title with its values to the right of it, one under the other.
+QLayout* TitledRows(QLabel* title, std::initializer_list<QLabel*> values)
 {
     QFont bold;
     bold.setBold(true);
     title->setFont(bold);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(5);
-    row->addWidget(title);
-    row->addWidget(value, 1);
-    return row;
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(5);
+    rows->setVerticalSpacing(2);
+    rows->addWidget(title, 0, 0);
+    int row = 0;
+    for (QLabel* value : values)
+        rows->addWidget(value, row++, 1);
+    rows->setColumnStretch(1, 1);
+    return rows;
 }
 
 } // namespace
@@ -51,9 +57,8 @@ TFAdditionalData::TFAdditionalData(TViewHub& hub)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(2);
-    layout->addLayout(TitledRow(Label1, LBMatrixCurPos));
-    layout->addWidget(LBFieldCurPos);
-    layout->addLayout(TitledRow(Label2, LBDataValue));
+    layout->addLayout(TitledRows(Label1, {LBMatrixCurPos, LBFieldCurPos}));
+    layout->addLayout(TitledRows(Label2, {LBDataValue}));
     layout->addWidget(Memo, 1);
 
     connect(&hub, &TViewHub::CursorMoved, this, &TFAdditionalData::ShowCursorInfo);

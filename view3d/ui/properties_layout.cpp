@@ -4,6 +4,7 @@
 #include "platform/widgets/polar_coordinates.h"
 #include "platform/widgets/slider.h"
 #include "view3d/ui/properties_page.h"
+#include "view3d/ui/select_material.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -119,22 +120,24 @@ QTabWidget* TF3DProperties::BuildAdvancedPages()
 QWidget* TF3DProperties::BuildViewTab()
 {
     TSettingControls& c = FControls;
+    TFSelectMaterial* lightColors = c.Colors(
+        "FLightMaterial", "Background", {&S::LightAmbient, &S::LightDiffuse, &S::LightSpecular, &S::BackgroundColor});
+    TFSelectMaterial* surfaceColors =
+        c.Colors("FSurfaceMaterial", "Emission",
+                 {&S::MaterialAmbient, &S::MaterialDiffuse, &S::MaterialSpecular, &S::MaterialEmission});
+    TFSelectMaterial::ShareListWidth(*lightColors, *surfaceColors);
     QWidget* light = Column(c.Captioned<TGQGroupBox>("GBLight", LightCaption),
                             {Row({c.CheckBox("CBLightOnOff", LightOnCaption, &S::LightEnabled),
                                   c.CheckBox("CBLightDirectional", {9, "Directional"}, &S::LightDirectional)},
                                  0),
-                             c.Direction("FLightPolarCoordinates", LightDirection),
-                             c.Colors("FLightMaterial", "Background",
-                                      {&S::LightAmbient, &S::LightDiffuse, &S::LightSpecular, &S::BackgroundColor})});
+                             c.Direction("FLightPolarCoordinates", LightDirection), lightColors});
     QWidget* camera = Column(c.Captioned<TGQGroupBox>("GBCamera", CameraCaption),
                              {c.Direction("FCameraPolarCoordinates", CameraDirection), BuildAutoRotation()});
     QWidget* skin = Column(
         c.Captioned<TGQGroupBox>("GBSkin", SkinCaption),
         {NewSkinList("CBColorMap"),
          Row({c.Captioned<QLabel>("LBMaterialPresets", MaterialsCaption), NewMaterialList("CBMaterialPresets")}, 1),
-         c.CheckBox("CBSingleColorMaterial", SingleColorCaption, &S::SingleColorMaterial),
-         c.Colors("FSurfaceMaterial", "Emission",
-                  {&S::MaterialAmbient, &S::MaterialDiffuse, &S::MaterialSpecular, &S::MaterialEmission}),
+         c.CheckBox("CBSingleColorMaterial", SingleColorCaption, &S::SingleColorMaterial), surfaceColors,
          Row({c.Captioned<QLabel>("LBShininess", {23, "Shininess"}), c.Slider("SLShininess", 128, &S::Shininess)}, 1)});
     return Column(Named<QWidget>("TSView"), {light, camera, skin}, 0);
 }

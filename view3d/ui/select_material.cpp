@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace zr::view3d {
 
 TFSelectMaterial::TFSelectMaterial(const QString& lastRow, QWidget* parent)
@@ -41,6 +43,13 @@ TFSelectMaterial::TFSelectMaterial(const QString& lastRow, QWidget* parent)
 
     connect(LB, &QListWidget::currentRowChanged, this, &TFSelectMaterial::Refresh);
     connect(GQColorButton, &TGQColorButton::Change, this, [this] { ChangeColor(GQColorButton->Color()); });
+}
+
+void TFSelectMaterial::ShareListWidth(TFSelectMaterial& one, TFSelectMaterial& other)
+{
+    const int width = std::max(one.LB->width(), other.LB->width());
+    one.LB->setFixedWidth(width);
+    other.LB->setFixedWidth(width);
 }
 
 void TFSelectMaterial::SetColors(const TColors& colors)

@@ -28,6 +28,8 @@ public:
     const TColors& Colors() const { return FColors; }
     /// Raises nothing.
     void SetColors(const TColors& colors);
+    /// Gives both lists the wider one's width, so that the sliders of the two frames line up.
+    static void ShareListWidth(TFSelectMaterial& one, TFSelectMaterial& other);
 
 signals:
     void OnChange();

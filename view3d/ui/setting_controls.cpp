@@ -182,8 +182,8 @@ TFPolarCoordinates* TSettingControls::Direction(const char* name, const TDirecti
     return picker;
 }
 
-QWidget* TSettingControls::Colors(const char* name, const QString& lastRow,
-                                  const std::array<TSetting<TColor>, 4>& colors)
+TFSelectMaterial* TSettingControls::Colors(const char* name, const QString& lastRow,
+                                           const std::array<TSetting<TColor>, 4>& colors)
 {
     auto* frame = Named<TFSelectMaterial>(name, lastRow);
     const auto show = [=](const TView3DSettings& settings) {

@@ -18,6 +18,8 @@ class TGQSlider;
 
 namespace zr::view3d {
 
+class TFSelectMaterial;
+
 template <class T>
 using TSetting = T TView3DSettings::*;
 
@@ -84,7 +86,7 @@ public:
     QWidget* ColorButton(const char* name, TSetting<TColor> setting);
     QWidget* FontButton(const char* name, const TFontSettings& font);
     TFPolarCoordinates* Direction(const char* name, const TDirectionSettings& direction);
-    QWidget* Colors(const char* name, const QString& lastRow, const std::array<TSetting<TColor>, 4>& colors);
+    TFSelectMaterial* Colors(const char* name, const QString& lastRow, const std::array<TSetting<TColor>, 4>& colors);
 
 private:
     using TShow = std::function<void(const TView3DSettings&)>;

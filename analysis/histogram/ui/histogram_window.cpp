@@ -33,7 +33,8 @@ TFHistogram::TFHistogram(IZRClass* owner, const THistogramSettings& defaults, TF
       PopupMenu(Named<QMenu>("PopupMenu", this))
 {
     setObjectName("TFHistogram");
-    setWindowTitle(owner->GetDataField()->GetDisplayName() + " - " + ModuleText(3, "Histogram"));
+    // Named with its data set, as the other views are, so that two fields of one name stay apart.
+    setWindowTitle(owner->GetDataField()->GetDisplayName(TNameScope::Program) + " - " + ModuleText(3, "Histogram"));
     setWindowIcon(ModuleIcon("RC_MODULEICON"));
     PlacePanes();
     MakeMenus();
