@@ -33,8 +33,7 @@ TFHistogram::TFHistogram(IZRClass* owner, const THistogramSettings& defaults, TF
       PopupMenu(Named<QMenu>("PopupMenu", this))
 {
     setObjectName("TFHistogram");
-    // Named with its data set, as the other views are, so that two fields of one name stay apart.
-    setWindowTitle(owner->GetDataField()->GetDisplayName(TNameScope::Program) + " - " + ModuleText(3, "Histogram"));
+    setWindowTitle(owner->GetDataField()->GetDisplayName() + " - " + ModuleText(3, "Histogram"));
     setWindowIcon(ModuleIcon("RC_MODULEICON"));
     PlacePanes();
     MakeMenus();
