@@ -1,30 +1,11 @@
 #include "afmclient/panel/controls.h"
 
 #include "framework/module.h"
-
-#include <QWheelEvent>
+#include "platform/widgets/wheel_safe_combo_box.h"
 
 #include <cmath>
 
 namespace zr::afmclient {
-
-namespace {
-
-class TPanelComboBox : public QComboBox {
-public:
-    TPanelComboBox() { setFocusPolicy(Qt::StrongFocus); }
-
-protected:
-    void wheelEvent(QWheelEvent* event) override
-    {
-        if (hasFocus())
-            QComboBox::wheelEvent(event);
-        else
-            event->ignore();
-    }
-};
-
-} // namespace
 
 QHBoxLayout* Row(std::initializer_list<QWidget*> widgets)
 {
@@ -95,7 +76,7 @@ QToolButton* NewToolButton(const QString& name, const QString& icon, const QStri
 
 QComboBox* NewComboBox(const QString& name, TValueNames items)
 {
-    auto* box = Named<TPanelComboBox>(name);
+    auto* box = Named<TWheelSafeComboBox>(name);
     box->addItems({items.begin(), items.end()});
     return box;
 }

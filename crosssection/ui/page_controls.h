@@ -1,11 +1,12 @@
 #pragma once
 
 #include "framework/module.h"
+#include "platform/widgets/named.h"
+#include "platform/widgets/wheel_safe_combo_box.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QWheelEvent>
 
 #include <functional>
 #include <type_traits>
@@ -13,35 +14,10 @@
 
 namespace zr::crosssection {
 
-/// A new control under its object name.
-template <class Control, class... Arguments>
-Control* Named(const QString& name, Arguments... arguments)
-{
-    auto* control = new Control(arguments...);
-    control->setObjectName(name);
-    return control;
-}
-
-/// A list on a page of the scrolling panel: the wheel that scrolls the panel over it changes nothing until it is
-/// clicked.
-class TPageComboBox : public QComboBox {
-public:
-    TPageComboBox() { setFocusPolicy(Qt::StrongFocus); }
-
-protected:
-    void wheelEvent(QWheelEvent* event) override
-    {
-        if (hasFocus())
-            QComboBox::wheelEvent(event);
-        else
-            event->ignore();
-    }
-};
-
-/// A list that long entries do not widen beyond the page.
+/// A list that long entries do not widen beyond the page, and that the panel's wheel leaves alone.
 inline QComboBox* NarrowComboBox(const QString& name)
 {
-    auto* box = Named<TPageComboBox>(name);
+    auto* box = Named<TWheelSafeComboBox>(name);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(6);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
