@@ -4,13 +4,13 @@
 usage: ratios.py RESULTS.json
 
 A figure is a ratio of two cases of the same run: a case's time in passes of the yardstick
-Pass/1024, or how many times faster a case is than its plain counterpart. The exit status is 1
+Pass/1024 or Pass/4096, or how many times faster a case is than its plain counterpart. The exit status is 1
 when a figure misses its limit.
 """
 import json
 import sys
 
-# (figure, case, reference, limit, kind): "passes" is case / Pass/1024 <= limit, "faster" is
+# (figure, case, reference, limit, kind): "passes" is case / Pass <= limit, "faster" is
 # reference / case >= limit, "times" is case / reference <= limit, "counter" is the case's counter.
 FIGURES = [
     ("Roughness/1024", "Roughness/1024", "Pass/1024", 3, "passes"),
@@ -19,7 +19,7 @@ FIGURES = [
     ("SurfaceArea/1024", "SurfaceArea/1024", "Pass/1024", 8, "passes"),
     ("Isolines/1024", "Isolines/1024", "Pass/1024", 8, "passes"),
     ("Recolour/1024", "Recolour/1024", "Pass/1024", 30, "passes"),
-    ("ViewMemory/4096, times the samples' bytes", "ViewMemory/4096/iterations:1", "times", 8, "counter"),
+    ("ViewMemory/4096, times the samples' bytes", "ViewMemory/4096/iterations:1", "times", 3, "counter"),
     ("Median/1024/3", "Median/1024/3", "PlainMedian/1024/3", 50, "faster"),
     ("Median/1024/5", "Median/1024/5", "PlainMedian/1024/5", 30, "faster"),
     ("Median/1024/11", "Median/1024/11", "PlainMedian/1024/11", 20, "faster"),
@@ -34,9 +34,12 @@ FIGURES = [
     ("Heights/1024", "Heights/1024", "Pass/1024", 4, "passes"),
     ("Angles/1024", "Angles/1024", "Pass/1024", 50, "passes"),
     ("Scatter/1024", "Scatter/1024", "Pass/1024", 40, "passes"),
+    ("OpenView/4096", "OpenView/4096", "Pass/4096", 30, "passes"),
+    ("LevelCommand/4096", "LevelCommand/4096", "Pass/4096", 30, "passes"),
+    ("DecodeText/4096", "DecodeText/4096", "Pass/4096", 12, "passes"),
 ]
 
-UNITS = {"passes": "passes of Pass/1024", "faster": "times faster than {}", "times": "times {}", "counter": ""}
+UNITS = {"passes": "passes of {}", "faster": "times faster than {}", "times": "times {}", "counter": ""}
 
 
 def main():

@@ -41,14 +41,14 @@ IH<IZRDataField> SurfaceField(int size)
 
 namespace {
 
-/// The unit of the other cases: one plain pass over the samples.
+/// The unit of the other cases: one plain pass over the samples, of the small and of the large matrix.
 void Pass(benchmark::State& state)
 {
     const std::vector<double> heights = SurfaceHeights(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(std::accumulate(heights.begin(), heights.end(), 0.0));
 }
-BENCHMARK(Pass)->Arg(1024);
+BENCHMARK(Pass)->Arg(1024)->Arg(4096);
 
 } // namespace
 
