@@ -25,6 +25,19 @@ struct TFilterParameters {
     std::optional<TRect> Rect;
 };
 
+/// The span of a window of `size` samples, centred on its sample: an even size acts as the next odd one.
+constexpr int WindowSpan(int size)
+{
+    return 2 * (size / 2) + 1;
+}
+
+/// "Medium filter 5x7", with the window that is applied.
+QString ResultName(const TFilterParameters& parameters);
+
+/// The name, and where a rectangle was given " inside rect (left;top - right;bottom)" with the columns and
+/// rows that were filtered, both ends included.
+QString ResultDescription(const TFilterParameters& parameters, int nx, int ny);
+
 /// Filters the samples as 32-bit integers. One that the filter does not change keeps its exact value,
 /// as does one whose window holds a sample that is not finite.
 /// `shouldStop` gets the percentage done; after a stop, which answers false, the matrix is unchanged.
