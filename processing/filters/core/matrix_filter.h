@@ -2,6 +2,7 @@
 
 #include "framework/core/parameters.h"
 #include "platform/data/matrix_data.h"
+#include "processing/filters/core/filter_task.h"
 
 namespace zr::filters {
 
@@ -24,12 +25,6 @@ struct TFilterParameters {
     /// Without one, the whole matrix.
     std::optional<TRect> Rect;
 };
-
-/// The span of a window of `size` samples, centred on its sample: an even size acts as the next odd one.
-constexpr int WindowSpan(int size)
-{
-    return 2 * (size / 2) + 1;
-}
 
 /// "Medium filter 5x7", with the window that is applied.
 QString ResultName(const TFilterParameters& parameters);

@@ -67,6 +67,32 @@ TEST(FilterCores, PulseRemovesASpikeAndLeavesFlatNegativeGround)
     });
 }
 
+TEST(FilterCores, PulseRemovesASpikeAtTheBorderAsItDoesInside)
+{
+    TFilterProgress progress;
+    const struct {
+        const char* Place;
+        int X;
+        int Y;
+        int Fx;
+        int Ns;
+    } spikes[] = {{"inside", 3, 2, 3, 7},
+                  {"edge", 3, 0, 3, 7},
+                  {"corner", 0, 4, 3, 7},
+                  {"inside", 3, 2, 5, 23},
+                  {"edge", 0, 2, 5, 23},
+                  {"corner", 6, 0, 5, 23},
+                  {"next to a corner", 1, 1, 5, 23},
+                  {"corner", 0, 0, 4, 23}};
+    for (const auto& [place, x, y, fx, ns] : spikes) {
+        const TFilterTask task{7, 5, fx, fx, {0, 0, 6, 4}};
+        TSamples spiked(7 * 5, 100);
+        spiked[y * 7 + x] = 1000;
+        EXPECT_EQ(Filtered(task, spiked, [&](auto& run) { PulseFilterCore(progress, run, ns); }), TSamples(7 * 5, 100))
+            << place << " at " << x << ';' << y << ", window " << fx;
+    }
+}
+
 TEST(MatrixFilter, KeepsSmallRealsAndWhatLiesOutsideTheRectangle)
 {
     const IH<TZRDataSet> dataSet = TZRDataSet::Create();
