@@ -11,6 +11,7 @@ namespace zr {
 
 class IZRDataField;
 class IZRDataSet;
+class TPTableData;
 
 inline constexpr char VrxFilerName[] = "VRXFiler";
 inline constexpr char VrxFilerDescription[] = "Vrx data set";
@@ -57,6 +58,8 @@ class IDataTextFile {
 public:
     /// Writes matrix and table fields into one text file.
     virtual TStatus SaveFields(const QString& path, std::span<IZRDataField* const> fields) = 0;
+    /// The same for the fields of table wrappers; fails for a null or invalid one.
+    virtual TStatus SaveTables(const QString& path, std::span<const TPTableData* const> tables) = 0;
     /// Reads the file's data into new fields of `target`.
     virtual TStatus ImportFile(const QString& path, IZRDataSet* target) = 0;
 

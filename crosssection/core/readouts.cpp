@@ -7,9 +7,16 @@
 namespace zr::crosssection {
 namespace {
 
+/// Rounded to `decimals`, half away from zero; a value that rounds to zero reads without a sign.
+double RoundTo(double value, int decimals)
+{
+    const double shift = std::pow(10.0, decimals);
+    return std::round(value * shift) / shift + 0.0;
+}
+
 QString Quantity(double value, int decimals, const QString& unit)
 {
-    return QString::number(value, 'f', decimals) + unit;
+    return QString::number(RoundTo(value, decimals), 'f', decimals) + unit;
 }
 
 /// Words the displayed numbers of one column for the info lines.
@@ -53,15 +60,8 @@ QStringList RoughnessText(int number, const TCSLineData& line)
 TLabelValue FormatInfoValue(const QString& unit, int digits, double threshold, double value)
 {
     constexpr double Negligible = 1e-12;
-    if (std::abs(value) > threshold) {
-        // Samples and scales are floats, whose 2 may be 1.9999999: that is not to be cut to 1.9.
-        constexpr double Slack = 2e-7;
-        const double shift = std::pow(10.0, digits);
-        const double shifted = value * shift;
-        const double nearest = std::round(shifted);
-        return {(std::abs(shifted - nearest) <= Slack * std::abs(shifted) ? nearest : std::trunc(shifted)) / shift,
-                unit};
-    }
+    if (std::abs(value) > threshold)
+        return {RoundTo(value, digits), unit};
     if (std::abs(value) <= Negligible)
         return {value, unit};
     const TScaledValue scaled = ConvertPhisicalValue(value, unit);
@@ -86,8 +86,8 @@ TInfoLines ComposeInfoLines(const TProfile& profile, const TValueAt& valueAt, bo
         const double atA = heightAt(i, a);
         const double atB = heightAt(i, b);
         steps += QString(" dz(%1)=%2;").arg(i + 1).arg(height(std::abs(atB - atA)));
-        heightsA += QString(" z(%1)=%2;").arg(i + 1).arg(height(std::abs(atA)));
-        heightsB += QString(" z(%1)=%2;").arg(i + 1).arg(height(std::abs(atB)));
+        heightsA += QString(" z(%1)=%2;").arg(i + 1).arg(height(atA));
+        heightsB += QString(" z(%1)=%2;").arg(i + 1).arg(height(atB));
     }
 
     const TInfoFormat firstHeight(first.YDisplay, first.YUnit, inDisplayUnits);

@@ -19,7 +19,7 @@ struct TLabelValue {
     QString Unit;
 };
 
-/// A value above `threshold` is cut to `digits` decimals; a smaller one gets a prefix that makes it readable.
+/// A value above `threshold` is rounded to `digits` decimals; a smaller one gets a prefix that makes it readable.
 TLabelValue FormatInfoValue(const QString& unit, int digits, double threshold, double value);
 
 struct TInfoLines {
@@ -28,7 +28,8 @@ struct TInfoLines {
     QString AbsoluteValues;
 };
 
-/// Heights and differences are magnitudes. A line that does not reach a marker counts as 0 there.
+/// Heights keep their sign; distances and differences are magnitudes. A line that does not reach a marker
+/// counts as 0 there.
 TInfoLines ComposeInfoLines(const TProfile& profile, const TValueAt& valueAt, bool inDisplayUnits);
 
 /// The roughness of each line, whole and between the markers, and the list of labels under `labelsHeading`.

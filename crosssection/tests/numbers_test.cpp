@@ -209,13 +209,40 @@ TEST(Calibration, RecoversTheCubicThatDistortedAGrating)
     EXPECT_FALSE(Calibrate({0, 1, 2, 3}, 0));
 }
 
-TEST(Readouts, InfoValuesAreCutOrGetASmallerPrefix)
+TEST(Readouts, InfoValuesAreRoundedOrGetASmallerPrefix)
 {
-    EXPECT_DOUBLE_EQ(FormatInfoValue("nm", 1, 1, -12.39).Value, -12.3);
-    EXPECT_DOUBLE_EQ(FormatInfoValue("nm", 1, 1, 2.3F).Value, 2.3);
-    EXPECT_DOUBLE_EQ(FormatInfoValue("nm", 1, 1, 5e12).Value, 5e12);
-    EXPECT_DOUBLE_EQ(FormatInfoValue("µm", 1, 1, 0.5).Value, 500);
-    EXPECT_EQ(FormatInfoValue("µm", 1, 1, 0.5).Unit, "nm");
+    const struct {
+        const char* Unit;
+        double Value;
+        double Shown;
+        const char* ShownUnit;
+    } cases[] = {{"nm", -102.93, -102.9, "nm"}, {"µm", 2.563, 2.6, "µm"}, {"nm", -12.39, -12.4, "nm"},
+                 {"nm", 12.34, 12.3, "nm"},     {"nm", 2.3F, 2.3, "nm"},  {"nm", 1.99999F, 2, "nm"},
+                 {"nm", 5e12, 5e12, "nm"},      {"µm", 0.5, 500, "nm"},   {"µm", -0.5, -500, "nm"}};
+    for (const auto& [unit, value, shown, shownUnit] : cases) {
+        const TLabelValue label = FormatInfoValue(unit, 1, 1, value);
+        EXPECT_DOUBLE_EQ(label.Value, shown) << value;
+        EXPECT_EQ(label.Unit, shownUnit) << value;
+    }
+}
+
+TEST(Readouts, InfoLinesGiveHeightsWithTheirSignAndDifferencesAsMagnitudes)
+{
+    TProfile profile = TableProfile({MakeTable("A", {{"Z", "nm", {0, 1000, 2000}}, {"H", "nm", {0, -102.93, 25.06}}}),
+                                     MakeTable("B", {{"Z", "nm", {0, 1000, 2000}}, {"H", "nm", {0, 20, -80}}})});
+    profile.SetMarker(TMarker::A, 1);
+    profile.SetMarker(TMarker::B, 2);
+    const TValueAt valueAt = [&](int line, double x) {
+        const TCurve& curve = profile.GetLine(line).Curve;
+        return curve.Y[*FindSampleIndex(curve, x)];
+    };
+
+    const TInfoLines lines = ComposeInfoLines(profile, valueAt, true);
+    EXPECT_EQ(lines.AbsoluteValues, "Absolute values: [a]-> x=1.0µm;  z(1)=-102.9nm; z(2)=20.0nm;    [b]-> x=2.0µm;  "
+                                    "z(1)=25.1nm; z(2)=-80.0nm;");
+    EXPECT_EQ(lines.DiffBetweenMarkers, "Difference between markers: dx=1.0µm; dz(1)=128.0nm; dz(2)=100.0nm;");
+    EXPECT_EQ(lines.DiffBetween2Lines,
+              "Difference between first two lines: x[a]=1.0µm, dz[a]=122.9nm;   x[b]=2.0µm, dz[b]=105.1nm");
 }
 
 TEST(OwnTextLayouts, WriteBaseUnitsAndLeaveTheCellsOfAShorterLineBlank)

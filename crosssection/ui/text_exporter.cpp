@@ -35,10 +35,10 @@ TStatus TTextExporter::Save(const QString& path, std::span<const TCSLineData> li
     if (!filer)
         return WriteFileSafely(path, FProfile.IsMatrix() ? PathLinesText(lines) : TableLinesText(lines));
 
-    std::vector<IZRDataField*> tables;
+    std::vector<const TPTableData*> tables;
     for (const TCSLineData& line : lines)
-        tables.push_back(line.Table.GetField());
-    return filer->SaveFields(path, tables);
+        tables.push_back(&line.Table);
+    return filer->SaveTables(path, tables);
 }
 
 } // namespace zr::crosssection

@@ -1,5 +1,6 @@
 #include "host/services/text_filer.h"
 
+#include "platform/data/table_data.h"
 #include "platform/data/text_format.h"
 #include "platform/system/safe_file.h"
 
@@ -22,6 +23,17 @@ TStatus TTextFiler::Save(const QString& path, IZRDataSet* dataSet)
 TStatus TTextFiler::SaveFields(const QString& path, std::span<IZRDataField* const> fields)
 {
     return SaveTextFile(path, fields);
+}
+
+TStatus TTextFiler::SaveTables(const QString& path, std::span<const TPTableData* const> tables)
+{
+    std::vector<IZRDataField*> fields;
+    for (const TPTableData* table : tables) {
+        if (!table || !*table)
+            return CannotWrite(path, "one of the tables is empty or damaged");
+        fields.push_back(table->GetField());
+    }
+    return SaveFields(path, fields);
 }
 
 TStatus TTextFiler::ImportFile(const QString& path, IZRDataSet* target)

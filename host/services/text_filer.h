@@ -18,6 +18,7 @@ public:
 
     /// Fails when one of the fields is no matrix or table.
     TStatus SaveFields(const QString& path, std::span<IZRDataField* const> fields) override;
+    TStatus SaveTables(const QString& path, std::span<const TPTableData* const> tables) override;
     TStatus ImportFile(const QString& path, IZRDataSet* target) override;
 };
 

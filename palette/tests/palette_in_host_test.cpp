@@ -6,9 +6,11 @@
 #include "tests/support/view_selection.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gmock/gmock.h>
 
@@ -96,6 +98,11 @@ TEST_F(Palette, PresetsTheDefaultAndTheClipboardCarryItToOtherFields)
 {
     auto& presets = Find<QComboBox>("CBPresets");
     QTest::keyClicks(&presets, "Blue");
+    EXPECT_THAT(Heights(Field), ElementsAre(0, 50, 100));
+    const QString chosen = presets.currentText();
+    QWheelEvent wheel({5, 5}, {5, 5}, {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&presets, &wheel);
+    EXPECT_EQ(presets.currentText(), chosen) << "the wheel scrolls the panel";
     EXPECT_THAT(Heights(Field), ElementsAre(0, 50, 100));
     Click(Find<QAbstractButton>("SBSetAsDefault"));
     EXPECT_GE(presets.findText("default"), 0);

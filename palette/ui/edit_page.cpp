@@ -13,6 +13,7 @@
 #include "platform/widgets/edit.h"
 #include "platform/widgets/link_label.h"
 #include "platform/widgets/named.h"
+#include "platform/widgets/wheel_safe_combo_box.h"
 
 #include <QBoxLayout>
 #include <QClipboard>
@@ -145,7 +146,7 @@ QLayout* TFEditPalette::MakeBoundariesRow()
 
 QGroupBox* TFEditPalette::MakePresetsBox()
 {
-    CBPresets = Named<QComboBox>("CBPresets");
+    CBPresets = Named<TWheelSafeComboBox>("CBPresets");
     CBPresets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     CBPresets->setPlaceholderText("Choose a palette");
     connect(CBPresets, &QComboBox::activated, this,

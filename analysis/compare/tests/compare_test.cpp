@@ -1,4 +1,5 @@
 #include "analysis/compare/core/point_pairs.h"
+#include "platform/data/service_layer.h"
 #include "platform/widgets/axis_image.h"
 #include "tests/support/test_bed.h"
 #include "tests/support/view_selection.h"
@@ -48,6 +49,8 @@ TEST(CompareWindow, ShowsTheRectangleAsItWasWhenConfirmed)
 {
     TTestBed bed({"zrcoan", "zrv2d"});
     IZRDataSet* dataSet = bed.NewDataSet();
+    bed.AddTable("Curve", {{"Z", "nm", {0, 1}}, {"Height", "nm", {0, 1}}}, dataSet);
+    TPServiceLayer::CreateServiceLayer(dataSet, "Marks");
     IZRDataField* phase = bed.AddMatrix({.Name = "Phase"}, dataSet);
     SelectInView(bed, bed.AddMatrix({}, dataSet), TSelectionType::Rect, {{10.9, 8.5}, {2.7, 3.2}});
 
@@ -56,7 +59,9 @@ TEST(CompareWindow, ShowsTheRectangleAsItWasWhenConfirmed)
     EXPECT_EQ(bed.Windows().size(), 1U);
 
     bed.ExpectDialog([&](QDialog& dialog) {
-        EXPECT_EQ(bed.Find<QListWidget>("LBxImage", &dialog).currentItem()->text(), "Phase");
+        const auto& images = bed.Find<QListWidget>("LBxImage", &dialog);
+        EXPECT_EQ(images.count(), 2) << "only the matrices";
+        EXPECT_EQ(images.currentItem()->text(), "Phase");
         dialog.accept();
     });
     bed.Trigger("Functions/Compare images");

@@ -1,6 +1,7 @@
 #include "analysis/compare/ui/source_dialog.h"
 
 #include "framework/module.h"
+#include "platform/data/matrix_data.h"
 #include "platform/widgets/dialog_buttons.h"
 #include "platform/widgets/named.h"
 
@@ -78,7 +79,10 @@ void TFSrcData::CBDataSetClick()
     FFields.clear();
     if (CBDataSet->currentIndex() < 0)
         return;
+    // Only a matrix has samples to pair; tables and service layers would give an empty diagram.
     FDataSets[CBDataSet->currentIndex()]->ForEachField([this](IZRDataField* field) {
+        if (!TPZRMatrixData(field))
+            return;
         FFields.emplace_back(field);
         LBxImage->addItem(field->GetName());
         if (field != FFirst && LBxImage->currentRow() < 0)

@@ -151,8 +151,9 @@ TAngleDistribution CalcAngularDistribution(const TPMatrixDataBase& matrix, const
                 continue;
             const double alongX =
                 2 * (middle[x + 1] - middle[x - 1]) + (above[x + 1] - above[x - 1]) + (below[x + 1] - below[x - 1]);
+            // Y grows as the 2D view draws it, up the picture, towards the earlier rows.
             const double alongY =
-                2 * (below[x] - above[x]) + (below[x - 1] - above[x - 1]) + (below[x + 1] - above[x + 1]);
+                2 * (above[x] - below[x]) + (above[x - 1] - below[x - 1]) + (above[x + 1] - below[x + 1]);
             counter.AddNormal(alongX * perX, alongY * perY);
         }
     }

@@ -9,7 +9,8 @@ namespace zr::histogram {
 struct TAngleDistribution {
     /// Equal bars from 0, level, to 90.
     std::vector<std::uint32_t> TiltCounts;
-    /// Sector k is centred on k sector widths from the X axis, towards the later rows. A level point has none.
+    /// Sector k is centred on k sector widths counter-clockwise from +X, with Y up the picture as the 2D view
+    /// draws it (towards the earlier rows). A level point has none.
     std::vector<std::uint32_t> OrientationCounts;
     /// What percentages refer to: all points of the area, also those that have no normal or were left out.
     std::int64_t Points = 0;

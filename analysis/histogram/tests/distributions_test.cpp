@@ -58,7 +58,8 @@ TEST(Angles, APlaneGivesItsTiltAndTheDirectionInWhichItFalls)
         const TPZRMatrixData matrix(MakeMatrix(
             {.Nx = 20,
              .Ny = 20,
-             .Height = [=](int x, int y) { return -fall * (x * std::cos(direction) + y * std::sin(direction)); },
+             // Y up the picture, towards the earlier rows.
+             .Height = [=](int x, int row) { return -fall * (x * std::cos(direction) - row * std::sin(direction)); },
              .Step = plane.Step,
              .Unit = plane.Unit}));
 
@@ -67,6 +68,27 @@ TEST(Angles, APlaneGivesItsTiltAndTheDirectionInWhichItFalls)
         EXPECT_EQ(angles.MeanTilt(), plane.Tilt) << plane.Unit;
         EXPECT_EQ(angles.MostFrequentTilt(), plane.Tilt);
         EXPECT_EQ(angles.MostFrequentOrientation(), plane.Direction);
+    }
+}
+
+TEST(Angles, TheDirectionIsTheEdgeOfThePictureTowardsWhichTheSurfaceFalls)
+{
+    // Row 0 is drawn at the top of the picture.
+    const struct {
+        const char* Edge;
+        double (*Height)(int x, int row);
+        double Direction;
+    } planes[] = {{"right", [](int x, int) { return -1.0 * x; }, 0},
+                  {"top", [](int, int row) { return 1.0 * row; }, 90},
+                  {"left", [](int x, int) { return 1.0 * x; }, 180},
+                  {"bottom", [](int, int row) { return -1.0 * row; }, 270}};
+    for (const auto& plane : planes) {
+        const TPZRMatrixData matrix(MakeMatrix({.Nx = 20, .Ny = 20, .Height = plane.Height}));
+
+        const TAngleDistribution angles = CalcAngularDistribution(*matrix, Whole, {.Sectors = 36});
+
+        EXPECT_EQ(angles.MostFrequentOrientation(), plane.Direction) << plane.Edge;
+        EXPECT_EQ(Sum(angles.OrientationCounts), 18U * 18) << plane.Edge;
     }
 }
 

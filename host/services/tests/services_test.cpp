@@ -5,6 +5,7 @@
 #include "platform/data/data_set.h"
 #include "platform/data/matrix_data.h"
 #include "platform/data/service_layer.h"
+#include "platform/data/table_data.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -61,6 +62,32 @@ TEST_F(Services, ATextFileLeavesLayersOutAndSurvivesAFailedSave)
     EXPECT_FALSE(filer.SaveFields(path, {&layer, 1}));
     ASSERT_TRUE(filer.Load(path, FLoaded));
     EXPECT_EQ(FLoaded->ListFields().size(), 1u);
+}
+
+TEST_F(Services, TablesAreWrittenFromTheirWrappers)
+{
+    const QString path = FFolder.filePath("tables.txt");
+    TPTableData first = TPTableData::CreateZRTableData(FSet, "Profile", "First", 2);
+    TPTableData second = TPTableData::CreateZRTableData(FSet, "Profile", "Second", 3);
+    for (TPTableData* table : {&first, &second}) {
+        ASSERT_TRUE(table->AddRows(2));
+        table->SetData(1, 1, 13.5);
+    }
+    TTextFiler filer;
+    ASSERT_TRUE(filer.SaveTables(path, std::array<const TPTableData*, 2>{&first, &second}));
+    ASSERT_TRUE(filer.Load(path, FLoaded));
+    ASSERT_EQ(FLoaded->ListFields().size(), 2u);
+    const TPTableData loaded(FLoaded->ListFieldsByAge().back());
+    EXPECT_EQ(loaded.GetNumColumns(), 3);
+    EXPECT_EQ(loaded.GetData(1, 1), 13.5);
+
+    const TPTableData none;
+    EXPECT_FALSE(filer.SaveTables(path, std::array<const TPTableData*, 2>{&first, &none}));
+    const TPTableData* const missing = nullptr;
+    EXPECT_FALSE(filer.SaveTables(path, {&missing, 1}));
+    const IH<TZRDataSet> again = TZRDataSet::Create();
+    ASSERT_TRUE(filer.Load(path, again));
+    EXPECT_EQ(again->ListFields().size(), 2u) << "a failed save leaves the earlier file";
 }
 
 TEST_F(Services, HistogramCountsAreScaledDownTogether)

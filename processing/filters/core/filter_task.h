@@ -18,6 +18,12 @@ struct TFilterProgress {
     std::function<void()> OnRow;
 };
 
+/// The span of a window of `size` samples, centred on its sample: an even size acts as the next odd one.
+constexpr int WindowSpan(int size)
+{
+    return 2 * (size / 2) + 1;
+}
+
 /// What both filters work on. Every result is computed from `Source` alone.
 struct TFilterTask {
     int Nx = 0;

@@ -51,6 +51,21 @@ void WriteChanges(TPMatrixDataBase& matrix, const TFilterTask& task, const TSPMA
 
 } // namespace
 
+QString ResultName(const TFilterParameters& parameters)
+{
+    return QString::asprintf(parameters.Kind == TFilterKind::Median ? "Medium filter %dx%d" : "Pulse filter %dx%d",
+                             WindowSpan(parameters.Fx), WindowSpan(parameters.Fy));
+}
+
+QString ResultDescription(const TFilterParameters& parameters, int nx, int ny)
+{
+    if (!parameters.Rect)
+        return ResultName(parameters);
+    const TRect rect = parameters.Rect->ClampedTo(nx, ny);
+    return ResultName(parameters)
+           + QString::asprintf(" inside rect (%d;%d - %d;%d)", rect.Left, rect.Top, rect.Right, rect.Bottom);
+}
+
 std::optional<TFilterParameters> TFilterParameters::Read(TFilterKind kind, const TParameterList& items)
 {
     TFilterParameters parameters{.Kind = kind, .Rect = items.RectValue(RectKey)};

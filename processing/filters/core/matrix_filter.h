@@ -2,6 +2,7 @@
 
 #include "framework/core/parameters.h"
 #include "platform/data/matrix_data.h"
+#include "processing/filters/core/filter_task.h"
 
 namespace zr::filters {
 
@@ -24,6 +25,13 @@ struct TFilterParameters {
     /// Without one, the whole matrix.
     std::optional<TRect> Rect;
 };
+
+/// "Medium filter 5x7", with the window that is applied.
+QString ResultName(const TFilterParameters& parameters);
+
+/// The name, and where a rectangle was given " inside rect (left;top - right;bottom)" with the columns and
+/// rows that were filtered, both ends included.
+QString ResultDescription(const TFilterParameters& parameters, int nx, int ny);
 
 /// Filters the samples as 32-bit integers. One that the filter does not change keeps its exact value,
 /// as does one whose window holds a sample that is not finite.

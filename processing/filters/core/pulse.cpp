@@ -1,6 +1,7 @@
 #include "processing/filters/core/filter_cores.h"
 #include "processing/filters/core/sorted_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -36,12 +37,15 @@ TSorted NearestRun(TSorted window, std::size_t centre, double estimate, std::siz
 
 class TPulseEstimator {
 public:
-    TPulseEstimator(int ns, int maxIterations) : FRunLength(ns), FMaxIterations(maxIterations) {}
+    TPulseEstimator(const TFilterTask& task, int ns, int maxIterations)
+        : FRunLength(ns), FFullWindow(static_cast<double>(WindowSpan(task.Fx)) * WindowSpan(task.Fy)),
+          FMaxIterations(maxIterations)
+    {}
 
     /// Nothing when it would take more passes than allowed.
     std::optional<std::int32_t> Estimate(TSorted window, std::int32_t sample)
     {
-        const std::size_t length = std::min(FRunLength, window.size());
+        const std::size_t length = RunLength(window.size());
         double estimate = sample;
         std::int32_t rounded = sample;
         FRunsSeen.clear();
@@ -60,7 +64,17 @@ public:
     }
 
 private:
+    /// A window cut by the border averages the same share of its values as a whole one, and at least one.
+    std::size_t RunLength(std::size_t values) const
+    {
+        if (static_cast<double>(values) >= FFullWindow)
+            return std::min(FRunLength, values);
+        const double share = std::round(static_cast<double>(FRunLength) * static_cast<double>(values) / FFullWindow);
+        return std::clamp<std::size_t>(static_cast<std::size_t>(share), 1, values);
+    }
+
     std::size_t FRunLength;
+    double FFullWindow;
     int FMaxIterations;
     std::vector<const std::int32_t*> FRunsSeen;
 };
@@ -71,7 +85,7 @@ TFilterAnswer PulseFilterCore(TFilterProgress& progress, const TFilterTask& task
 {
     if (ns <= 0)
         return TFilterAnswer::BadArguments;
-    TPulseEstimator estimator(ns, maxIterations);
+    TPulseEstimator estimator(task, ns, maxIterations);
     return FilterInBands(progress, task, 1, [&](const TFilterTask& checked, const TRect& row) {
         TSortedWindow window(checked, row.Left, row.Top);
         for (int x = row.Left; x <= row.Right; ++x, window.StepRight()) {

@@ -28,7 +28,7 @@ TEST_F(FilterCommands, DialogRunsAndRecordsTheSource)
     Trigger("Functions/Filters/Medium filter");
 
     IZRDataField* result = Host().ActiveDataField();
-    EXPECT_EQ(result->GetDescription(), "Medium filter 5x3 inside rect (0;0 - 12;9)");
+    EXPECT_EQ(result->GetDescription(), "Medium filter 5x3");
     ExpectHeights(
         result, [](int, int) { return 7; }, 0);
     EXPECT_EQ(TPZRMatrixData(Source)->GetValue(2, 4), 900);

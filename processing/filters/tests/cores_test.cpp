@@ -67,6 +67,32 @@ TEST(FilterCores, PulseRemovesASpikeAndLeavesFlatNegativeGround)
     });
 }
 
+TEST(FilterCores, PulseRemovesASpikeAtTheBorderAsItDoesInside)
+{
+    TFilterProgress progress;
+    const struct {
+        const char* Place;
+        int X;
+        int Y;
+        int Fx;
+        int Ns;
+    } spikes[] = {{"inside", 3, 2, 3, 7},
+                  {"edge", 3, 0, 3, 7},
+                  {"corner", 0, 4, 3, 7},
+                  {"inside", 3, 2, 5, 23},
+                  {"edge", 0, 2, 5, 23},
+                  {"corner", 6, 0, 5, 23},
+                  {"next to a corner", 1, 1, 5, 23},
+                  {"corner", 0, 0, 4, 23}};
+    for (const auto& [place, x, y, fx, ns] : spikes) {
+        const TFilterTask task{7, 5, fx, fx, {0, 0, 6, 4}};
+        TSamples spiked(7 * 5, 100);
+        spiked[y * 7 + x] = 1000;
+        EXPECT_EQ(Filtered(task, spiked, [&](auto& run) { PulseFilterCore(progress, run, ns); }), TSamples(7 * 5, 100))
+            << place << " at " << x << ';' << y << ", window " << fx;
+    }
+}
+
 TEST(MatrixFilter, KeepsSmallRealsAndWhatLiesOutsideTheRectangle)
 {
     const IH<TZRDataSet> dataSet = TZRDataSet::Create();
@@ -81,6 +107,29 @@ TEST(MatrixFilter, KeepsSmallRealsAndWhatLiesOutsideTheRectangle)
     EXPECT_TRUE(FilterMatrix(matrix, {.Rect = TRect{2, 0, 1, 9}}, [](double) { return false; }));
     EXPECT_THAT(matrix->ReadValues(),
                 testing::ElementsAre(0.9, DoubleNear(0.7, 1e-8), DoubleNear(1.0 / 3, 1e-8), 1.0 / 3, 0.95));
+}
+
+TEST(FilterNames, StateTheWindowAppliedAndTheRectangleWhereOneWasGiven)
+{
+    using enum TFilterKind;
+    const struct {
+        TFilterParameters Parameters;
+        const char* Name;
+        const char* Description;
+    } cases[] = {
+        {{.Kind = Median, .Fx = 4, .Fy = 6}, "Medium filter 5x7", "Medium filter 5x7"},
+        {{.Kind = Pulse, .Fx = 20, .Fy = 20}, "Pulse filter 21x21", "Pulse filter 21x21"},
+        {{.Kind = Median, .Fx = 1, .Fy = 3, .Rect = TRect{10, 20, 5, 2}},
+         "Medium filter 1x3",
+         "Medium filter 1x3 inside rect (5;2 - 10;20)"},
+        {{.Kind = Pulse, .Fx = 3, .Fy = 3, .Rect = TRect{-4, -1, 99, 40}},
+         "Pulse filter 3x3",
+         "Pulse filter 3x3 inside rect (0;0 - 11;29)"},
+    };
+    for (const auto& [parameters, name, description] : cases) {
+        EXPECT_EQ(ResultName(parameters), name);
+        EXPECT_EQ(ResultDescription(parameters, 12, 30), description);
+    }
 }
 
 } // namespace

@@ -38,8 +38,12 @@ inline void PlainMedian(const TFilterTask& task)
 
 inline void PlainPulse(const TFilterTask& task, int ns)
 {
-    PlainFilter(task, [ns](std::vector<std::int32_t>& window, std::int64_t sample) {
+    const double wholeWindow = static_cast<double>(task.Fx / 2 * 2 + 1) * (task.Fy / 2 * 2 + 1);
+    PlainFilter(task, [&](std::vector<std::int32_t>& window, std::int64_t sample) {
         std::sort(window.begin(), window.end());
+        // A window cut by the border averages the same share of its values, and at least one.
+        const auto values = static_cast<double>(window.size());
+        const double runLength = values < wholeWindow ? std::max(1.0, std::round(ns * values / wholeWindow)) : ns;
         const int last = static_cast<int>(window.size()) - 1;
         std::vector<int> runsSeen;
         for (auto estimate = static_cast<double>(sample);;) {
@@ -49,7 +53,7 @@ inline void PlainPulse(const TFilterTask& task, int ns)
                 ++low;
             int high = low;
             double sum = window[low];
-            while (high - low + 1 < ns && (low > 0 || high < last)) {
+            while (high - low + 1 < runLength && (low > 0 || high < last)) {
                 const bool down =
                     high == last
                     || (low > 0 && std::abs(estimate - window[low - 1]) < std::abs(estimate - window[high + 1]));

@@ -18,15 +18,8 @@ IH<IZRDataField> RunFilter(IZRDataField* source, const std::optional<TFilterPara
     if (!matrix || !parameters)
         return {};
 
-    const int nx = matrix->GetNx();
-    const int ny = matrix->GetNy();
-    const TRect rect = parameters->Rect ? parameters->Rect->ClampedTo(nx, ny) : TRect{0, 0, nx, ny};
-    const QString name =
-        QString::asprintf(parameters->Kind == TFilterKind::Median ? "Medium filter %dx%d" : "Pulse filter %dx%d",
-                          parameters->Fx, parameters->Fy);
-    const QString where =
-        QString::asprintf(" inside rect (%d;%d - %d;%d)", rect.Left, rect.Top, rect.Right, rect.Bottom);
-    return MakeResultField(source, {name, name + where}, nullptr, [&](TPZRMatrixData& result) {
+    const QString description = ResultDescription(*parameters, matrix->GetNx(), matrix->GetNy());
+    return MakeResultField(source, {ResultName(*parameters), description}, nullptr, [&](TPZRMatrixData& result) {
         const TProgress progress;
         return FilterMatrix(result, *parameters, std::bind_front(&TProgress::Set, &progress));
     });

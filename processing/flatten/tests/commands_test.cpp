@@ -25,6 +25,11 @@ TEST(FlattenCommands, RepairWhatIsSelectedAndRecordIt)
         {"FlattenBtn", Rect, corners, "Flatten rect [2;1;8;6]", "zrflatten~DataField=Topography Rect=2;1;8;6"},
         {"FlattenAreaYdirBtn", Rect, corners, "Flatten rect [2;1;8;6] on Y-direction",
          "zrflattenareaydir~DataField=Topography Rect=2;1;8;6"},
+        {"FlattenAreaXdirBtn",
+         Rect,
+         {{-3, 40}, {7, 2}},
+         "Flatten rect [0;2;7;31] on X-direction",
+         "zrflattenareaxdir~DataField=Topography Rect=-3;2;7;40"},
     };
 
     TTestBed bed({"zrfltn", "zrprot", "zrv2d"});

@@ -65,11 +65,15 @@ void TCmdFlattenBase::DescribeSelection(const TSelection& selection, TParameterL
 bool TCmdFlattenBase::Run(IZRDataField* field, const TParameterList& items)
 {
     const std::optional<TRect> rect = items.RectValue(RectKey);
-    return rect
-           && Repair(field, "Flatten rect [" + FormatRect(*rect) + "]" + FTitleSuffix, [&](TPZRMatrixData& matrix) {
-                  FRepair(*matrix, *rect);
-                  return true;
-              });
+    if (!rect)
+        return false;
+    // The name gives the samples that the repair reaches; the record keeps the rectangle as drawn.
+    const TPZRMatrixData source(field);
+    const TRect repaired = source ? rect->ClampedTo(source->GetNx(), source->GetNy()) : rect->Ordered();
+    return Repair(field, "Flatten rect [" + FormatRect(repaired) + "]" + FTitleSuffix, [&](TPZRMatrixData& matrix) {
+        FRepair(*matrix, *rect);
+        return true;
+    });
 }
 
 bool TCmdFlattenBase::Repair(IZRDataField* field, const QString& title,

@@ -61,7 +61,9 @@ QString TLevelingRequest::Title() const
     if (Points.size() == 3)
         return "Leveling Plane by 3 points";
     const QString title = QString("Leveling ") + LevelingTypes[Type].Name;
-    return Points.empty() ? title : QString("%1 %2 rect").arg(title, Inside ? "inside" : "by");
+    // A line fit corrects no more than the rectangle that it is fitted on.
+    const bool inside = Inside || !LevelingTypes[Type].HasInside;
+    return Points.empty() ? title : QString("%1 %2 rect").arg(title, inside ? "inside" : "by");
 }
 
 bool TLevelingRequest::Run(TPZRMatrixData& matrix, const std::function<bool(double percent)>& shouldStop) const

@@ -102,6 +102,12 @@ TEST(LevelingRequest, RecordSaysWhatWasUsed)
          "NumCmd=4 Inside=0 DataField=Z LevelingType=1 Points=1;2;7;5;3;0"},
         {TLevelingRequest::For(5, false, TSelectionType::Point, nodes), "Leveling Paraboloid",
          "NumCmd=5 Inside=0 DataField=Z LevelingType=0"},
+        {TLevelingRequest::For(2, false, TSelectionType::Rect, nodes), "Leveling Parabola on X-direction by rect",
+         "NumCmd=2 Inside=0 DataField=Z LevelingType=0 Points=1;2;7;5"},
+        {TLevelingRequest::For(0, false, TSelectionType::Rect, nodes), "Leveling Line on X-direction inside rect",
+         "NumCmd=0 Inside=0 DataField=Z LevelingType=0 Points=1;2;7;5"},
+        {TLevelingRequest::For(1, true, TSelectionType::Line, nodes), "Leveling Line on Y-direction",
+         "NumCmd=1 Inside=1 DataField=Z LevelingType=0"},
     };
     for (const auto& [request, title, record] : cases) {
         EXPECT_EQ(request.ToRecord("Z").Items().join(' '), record);
