@@ -224,8 +224,8 @@ TEST(Monitor, StopAnswersWhileALargeScanStreams)
     bed.Set("Matrix", "Number of points Y", id::PointsY, 1024);
     bed.StartLongScan();
     const TPZRMatrixData result = bed.Run().FindField("Topography", "Topography");
-    EXPECT_NE(result->GetRawValue(0, 2), 0);
-    EXPECT_EQ(result->GetRawValue(0, 1023), 0);
+    ASSERT_LT(result->GetNy(), 1024) << "only the measured lines are kept";
+    EXPECT_NE(result->GetRawValue(0, result->GetNy() - 1), 0);
 }
 
 /// Stands between the client and an instrument as their only link, and passes on one byte at a time.
