@@ -43,7 +43,8 @@ void PutScanLine(TPZRMatrixData& matrix, ScanPattern pattern, int line, std::spa
 std::vector<double> ReadScanLine(const TPZRMatrixData& matrix, ScanPattern pattern, int line, TSampleOrder order);
 
 /// Keeps only the samples of the scan lines `first` to `last`, which are then lines 0 onwards, and moves the
-/// slow axis's start to the first line kept, so that every sample keeps its place. False when nothing is kept.
+/// slow axis's start to the lowest row or column kept, so that every sample keeps its place on the axes. False
+/// when nothing is kept.
 bool KeepScanLines(TPZRMatrixData& matrix, ScanPattern pattern, int first, int last);
 
 /// Subtracts the least-squares line from a scan line's values. An integer matrix is widened to reals first.
