@@ -97,7 +97,7 @@ void TRecording::KeepMeasuredLines()
         const int nx = rawMatrix->GetNx();
         const int ny = rawMatrix->GetNy();
         const int lines = pattern.LineCount(nx, ny);
-        if (FMeasured.First == 0 && FMeasured.Last >= lines - 1)
+        if ((FMeasured.First == 0 && FMeasured.Last >= lines - 1) || FMeasured.First >= lines)
             continue;
         if (!cut) {
             // The area keeps the place of the part that was measured, as the fraction of the scan that it is.
