@@ -16,11 +16,22 @@ TAfmCommand::TAfmCommand(TAfmClient& client, const TCommandInfo& info) : FClient
     FGroup = CommandGroup;
     FOwnerFile = CommandOwnerFile;
 
-    const auto follow = [this, availability = info.Availability](bool connected) {
-        SetEnabled(availability == TAvailability::Always || connected == (availability == TAvailability::Connected));
+    const auto follow = [this, availability = info.Availability] {
+        const TAfmBridge& link = FClient.Link;
+        switch (availability) {
+        case TAvailability::Always:
+            return SetEnabled(true);
+        case TAvailability::Connected:
+            return SetEnabled(link.IsConnected());
+        case TAvailability::Disconnected:
+            return SetEnabled(!link.IsConnected());
+        case TAvailability::Master:
+            return SetEnabled(link.IsMaster());
+        }
     };
     QObject::connect(&client.Link, &TAfmBridge::ConnectionChanged, &FConnections, follow);
-    follow(client.Link.IsConnected());
+    QObject::connect(&client.Link, &TAfmBridge::MasterChanged, &FConnections, follow);
+    follow();
 }
 
 } // namespace zr::afmclient

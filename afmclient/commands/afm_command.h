@@ -10,8 +10,9 @@ inline constexpr char CommandOwnerFile[] = "zrrpafmclient.dll";
 inline constexpr char AfmToolBar[] = "ToolBarAFM";
 inline constexpr char AfmMenu[] = "AFM";
 
-/// In which state of the link a command can be used.
-enum class TAvailability { Always, Connected, Disconnected };
+/// In which state of the link a command can be used. `Master` commands change the instrument, which only the
+/// master may do: a guest sees them disabled.
+enum class TAvailability { Always, Connected, Disconnected, Master };
 
 struct TCommandInfo {
     const char* Name;

@@ -29,7 +29,7 @@ TCmdDisconnect::TCmdDisconnect(TAfmClient& client)
 
 TCmdInitDevice::TCmdInitDevice(TAfmClient& client)
     : TAfmCommand(client, {"CmdInitDevice", "Init device", "&Init device", "Init device", "InitDeviceBtn",
-                           "RC_DEVICEDISCONNECTED", TAvailability::Connected})
+                           "RC_DEVICEDISCONNECTED", TAvailability::Master})
 {
     QObject::connect(&client.Link, &TAfmBridge::DeviceStateReported, &FConnections,
                      [this](bool connected) { SetDeviceState(connected); });

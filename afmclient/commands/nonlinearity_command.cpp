@@ -10,7 +10,7 @@ namespace zr::afmclient {
 
 TCmdNonlinCor::TCmdNonlinCor(TAfmClient& client)
     : TAfmCommand(client, {"CmdNonlinearityCorrection", "Nonlinearity correction", "&Nonlinearity correction",
-                           "Nonlinearity correction", nullptr, nullptr, TAvailability::Connected})
+                           "Nonlinearity correction", nullptr, nullptr, TAvailability::Master})
 {
     QObject::connect(&client.Link, &TAfmBridge::NotificationReceived, &FConnections,
                      [this](TBlockKey key, QByteArrayView block) {

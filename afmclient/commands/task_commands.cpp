@@ -45,7 +45,7 @@ QWidget* TAfmComponent::AddToToolBar(IZRToolBar& toolBar, const QString& descrip
 {
     TToolBarElementInfo* element = Described(toolBar.NewElement(control), description);
     toolBar.Add(element);
-    EnableWhileConnected(element->Control);
+    EnableWhileMaster(element->Control);
     return element->Control;
 }
 
@@ -57,23 +57,19 @@ void TCmdAfmMode::Install(IZRHost* host)
     QComboBox* box = Bind(FClient.Doc, TDocCommon::AfmMode, NewComboBox("AfmModeBox", cmAfmModeEnum));
     SetHint(box, "AFM mode");
     AddToToolBar(*toolBar, {}, box);
-    // A guest's choice is refused, and so never echoed.
-    connect(box, &QComboBox::activated, this, [this, box] {
-        if (!FClient.Link.IsMaster())
-            box->setCurrentIndex(FClient.Doc.Mode());
-    });
 }
 
 void TCmdTaskGroup::Install(IZRHost* host)
 {
     IZRToolBar* toolBar = host->ToolBar(AfmToolBar);
-    EnableWhileConnected(AddMenuItem(*host->MainMenu(), AfmMenu, "&Task", "Task menu"));
+    EnableWhileMaster(AddMenuItem(*host->MainMenu(), AfmMenu, "&Task", "Task menu"));
 
     for (const TTaskButton& entry : TaskButtons) {
         const QString caption = entry.Task == StopTask ? "Stop" : cmTaskEnum[entry.Task];
         const auto click = [this, task = entry.Task] { TaskClick(task); };
         QAction* item = AddMenuItem(*host->MainMenu(), "AFM\\Task", caption, "Task menu item");
         item->setIcon(ModuleIcon(entry.Bitmap));
+        EnableWhileMaster(item);
         connect(item, &QAction::triggered, this, click);
         if (!toolBar)
             continue;

@@ -4,7 +4,8 @@
 
 namespace zr::afmclient {
 
-/// Tool-bar and menu elements that are no single command. They can be used while the link is up.
+/// Tool-bar and menu elements that are no single command. They change the instrument, and so can be used only
+/// while this client is the master.
 class TAfmComponent : public IInternalZRComponent, protected QObject {
 public:
     void RegisterProtocol() override {}
@@ -18,10 +19,10 @@ protected:
     QWidget* AddToToolBar(IZRToolBar& toolBar, const QString& description, QWidget* control = nullptr);
 
     template <class Control>
-    void EnableWhileConnected(Control* control)
+    void EnableWhileMaster(Control* control)
     {
-        control->setEnabled(FClient.Link.IsConnected());
-        connect(&FClient.Link, &TAfmBridge::ConnectionChanged, control, &Control::setEnabled);
+        control->setEnabled(FClient.Link.IsMaster());
+        connect(&FClient.Link, &TAfmBridge::MasterChanged, control, &Control::setEnabled);
     }
 
     TAfmClient& FClient;

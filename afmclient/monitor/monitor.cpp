@@ -1,5 +1,6 @@
 #include "afmclient/monitor/monitor.h"
 
+#include "afmclient/monitor/on_screen.h"
 #include "afmclient/processes/channel_names.h"
 #include "api/view1d.h"
 #include "api/view2d.h"
@@ -31,12 +32,12 @@ void TMonitor::EnsureOscilloscope()
     OscilloscopeForm = new TfrmOscilloscope(FRecording, window);
     connect(OscilloscopeForm, &TfrmOscilloscope::OptionsChanged, this, &TMonitor::PassOptionsToScanView);
 
-    // At the bottom of the window area, clear of the control panel.
+    // At the bottom of the window area, clear of the control panel, and all of it on the screen.
     const QRect area = window->centralWidget()->geometry();
     QRect place = OscilloscopeForm->rect();
     place.moveCenter(area.center());
     place.moveBottomRight({std::min(place.right(), area.right()), area.bottom()});
-    OscilloscopeForm->setGeometry({window->mapToGlobal(place.topLeft()), place.size()});
+    PlaceOnScreen(*OscilloscopeForm, {window->mapToGlobal(place.topLeft()), place.size()}, *window);
 }
 
 void TMonitor::EnsureScanView()

@@ -206,8 +206,13 @@ void TfrmScanView2D::ShowRebuiltFields()
     if (!FFollowing)
         return;
     FPacer.Flush();
-    for (TfrmView2D* pane : FPanes)
+    // A run that ended early has left only its measured part, in a smaller area.
+    FArea = FRecording.Setup().Area;
+    for (TfrmView2D* pane : FPanes) {
+        pane->SetScanned(FRecording.Setup().Pattern, FRecording.MeasuredLines());
         pane->SetField(FindNamesake(FRecording.Shown(), pane->Field()));
+    }
+    UpdateCaption();
 }
 
 void TfrmScanView2D::UpdatePaletteBar()

@@ -88,12 +88,14 @@ void TfrmAfmPanel::AddNetLog(const TAfmBridge& link)
     });
 }
 
+/// A force curve for the Range tab's charts holds the other tabs; one started as a task leaves its STOP usable.
 void TfrmAfmPanel::EnableSheets()
 {
     const bool master = FClient.Link.IsMaster();
+    const TProcFvsD& curve = FClient.Processes.FvsD;
     tsArea->setEnabled(master);
     for (QWidget* sheet : {tsControl, tsGenerator, tsAll})
-        sheet->setEnabled(master && !FClient.Processes.FvsD.IsRunning());
+        sheet->setEnabled(master && !(curve.IsRunning() && !curve.IsRunningAsTask()));
 }
 
 } // namespace zr::afmclient

@@ -10,6 +10,7 @@ TModeLoads::TModeLoads(TAfmBridge& link, TAfmDoc& doc) : FLink(link), FDoc(doc)
     doc.Observe(TDocCommon::StoredLoad, this, [this](double load) { SetStoredLoad(load); });
     doc.Observe(TDocFeedback::SetPoint, this, [this](double value) { FSetPoints[FDoc.Mode()] = value; });
     doc.Observe(TDocCommon::AfmMode, this, [this](double) { RestoreSetPoint(); });
+    connect(&link, &TAfmBridge::ConnectionChanged, this, [this] { FSetPoints = {}; });
 }
 
 double TModeLoads::GetSetPointPercent() const
@@ -42,8 +43,8 @@ void TModeLoads::RestoreSetPoint()
     // The first value list may bring the set point before the mode to which it belongs.
     if (FLink.InitialLoad())
         FSetPoints[FDoc.Mode()] = FDoc.Value(TDocFeedback::SetPoint);
-    else if (FLink.IsMaster())
-        FLink.SendValue(TDocFeedback::SetPoint, FSetPoints[FDoc.Mode()]);
+    else if (const std::optional<double> setPoint = FSetPoints[FDoc.Mode()]; setPoint && FLink.IsMaster())
+        FLink.SendValue(TDocFeedback::SetPoint, *setPoint);
 }
 
 } // namespace zr::afmclient

@@ -3,11 +3,13 @@
 #include "afmclient/parameters/document.h"
 
 #include <array>
+#include <optional>
 
 namespace zr::afmclient {
 
 /// What the client remembers for each probe mode: the set point, and the load that counts as 100 %.
-/// On a change of mode the master sends the set point that the new mode last had.
+/// On a change of mode the master sends the set point that the new mode last had; for a mode whose set point
+/// has not been heard on this connection it sends nothing, and the instrument keeps its own.
 class TModeLoads : public QObject {
     Q_OBJECT
 
@@ -31,7 +33,7 @@ private:
     TAfmBridge& FLink;
     TAfmDoc& FDoc;
     std::array<double, ModeCount> FStoredLoads{};
-    std::array<double, ModeCount> FSetPoints{};
+    std::array<std::optional<double>, ModeCount> FSetPoints{};
 };
 
 } // namespace zr::afmclient

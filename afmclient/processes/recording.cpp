@@ -7,6 +7,7 @@
 #include "platform/data/property.h"
 
 #include <QDateTime>
+#include <QTransform>
 
 #include <utility>
 
@@ -73,6 +74,7 @@ void TRecording::End()
     if (!std::exchange(FRunning, false))
         return;
     if (!FMeasured.IsEmpty()) {
+        KeepMeasuredLines();
         FShownHandedOver = !FSaveRawData;
         const IH<IZRDataSet> result = FSaveRawData ? FRaw : FShown;
         // The companions, such as the palettes, have seen the fields only while they were empty.
@@ -81,6 +83,41 @@ void TRecording::End()
         emit HandedOver(result);
     }
     emit Ended();
+}
+
+/// A run that ended early leaves only its measured part, in both data sets alike.
+void TRecording::KeepMeasuredLines()
+{
+    if (FSetup.Kind == ProcessKind::Tables)
+        return;
+    const ScanPattern pattern = FSetup.Pattern;
+    bool cut = false;
+    for (IZRDataField* raw : FRaw->ListFieldsOfKind(TFieldKind::Matrix)) {
+        TPZRMatrixData rawMatrix(raw);
+        const int nx = rawMatrix->GetNx();
+        const int ny = rawMatrix->GetNy();
+        const int lines = pattern.LineCount(nx, ny);
+        if ((FMeasured.First == 0 && FMeasured.Last >= lines - 1) || FMeasured.First >= lines)
+            continue;
+        if (!cut) {
+            // The area keeps the place of the part that was measured, as the fraction of the scan that it is.
+            const TRect cells = pattern.Cells(FMeasured.First, std::min(FMeasured.Last, lines - 1), nx, ny);
+            const QRectF part(1.0 * cells.Left / nx, 1.0 * cells.Top / ny, 1.0 * cells.Columns() / nx,
+                              1.0 * cells.Rows() / ny);
+            const QRectF& area = FSetup.Area;
+            FSetup.Area = QTransform(area.width(), 0, 0, area.height(), area.left(), area.top()).mapRect(part);
+        }
+        cut = true;
+        TPZRMatrixData shownMatrix(FindNamesake(FShown, raw));
+        for (TPZRMatrixData* matrix : {&rawMatrix, &shownMatrix})
+            if (*matrix)
+                KeepScanLines(*matrix, pattern, FMeasured.First, FMeasured.Last);
+    }
+    if (!cut)
+        return;
+    FCurrentLine -= FMeasured.First;
+    FMeasured = {0, FMeasured.Count() - 1};
+    emit Rebuilt();
 }
 
 bool TRecording::AddMatrices(std::span<const TScanHeader> headers)

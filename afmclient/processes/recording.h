@@ -116,6 +116,7 @@ private:
     void SyncMatrixData(TPZRMatrixData shown, const TPZRMatrixData& raw) const;
     void SyncTableData(TPTableData shown, const TPTableData& raw) const;
     void CountLine(int line);
+    void KeepMeasuredLines();
 
     TDataSetSource FCreateDataSet;
     int FNameCounter = 0;

@@ -1,6 +1,8 @@
 #include "afmclient/processes/scan_line.h"
 
 #include "framework/core/fits.h"
+#include "platform/data/sample_block.h"
+#include "platform/data/sample_type.h"
 
 #include <algorithm>
 
@@ -38,6 +40,36 @@ std::vector<double> ReadScanLine(const TPZRMatrixData& matrix, ScanPattern patte
     if (order == TSampleOrder::Scan && pattern.RunsBackwards())
         std::ranges::reverse(values);
     return values;
+}
+
+bool KeepScanLines(TPZRMatrixData& matrix, ScanPattern pattern, int first, int last)
+{
+    const int nx = matrix->GetNx();
+    const int ny = matrix->GetNy();
+    first = std::max(first, 0);
+    last = std::min(last, pattern.LineCount(nx, ny) - 1);
+    if (!matrix || last < first)
+        return false;
+    if (first == 0 && last == pattern.LineCount(nx, ny) - 1)
+        return true;
+
+    const TRect cells = pattern.Cells(first, last, nx, ny);
+    TSPMMatrixMinInfo info = matrix->GetSPMMatrixMinInfo();
+    TSPMAxisInfo& slowAxis = pattern.FillsColumns() ? info.X : info.Y;
+    slowAxis.StartPoint += static_cast<float>((pattern.FillsColumns() ? cells.Left : cells.Top) * slowAxis.Scale);
+    info.Nx = static_cast<std::uint16_t>(cells.Columns());
+    info.Ny = static_cast<std::uint16_t>(cells.Rows());
+
+    const std::size_t sampleSize = SampleSize(info.DataType);
+    const std::span<const std::byte> samples = matrix->GetSamples();
+    std::vector<std::byte> kept;
+    kept.reserve(SampleBlockSize(info));
+    for (int row = cells.Top; row <= cells.Bottom; ++row) {
+        const auto rowStart =
+            samples.begin() + static_cast<std::ptrdiff_t>((std::size_t(row) * nx + cells.Left) * sampleSize);
+        kept.insert(kept.end(), rowStart, rowStart + static_cast<std::ptrdiff_t>(cells.Columns() * sampleSize));
+    }
+    return matrix->SetSamples(info, std::move(kept));
 }
 
 void LevelScanLine(TPZRMatrixData& matrix, int line, ScanPattern pattern)

@@ -42,6 +42,11 @@ void PutScanLine(TPZRMatrixData& matrix, ScanPattern pattern, int line, std::spa
 /// A line's values in Z units.
 std::vector<double> ReadScanLine(const TPZRMatrixData& matrix, ScanPattern pattern, int line, TSampleOrder order);
 
+/// Keeps only the samples of the scan lines `first` to `last`, which are then lines 0 onwards, and moves the
+/// slow axis's start to the lowest row or column kept, so that every sample keeps its place on the axes. False
+/// when nothing is kept.
+bool KeepScanLines(TPZRMatrixData& matrix, ScanPattern pattern, int first, int last);
+
 /// Subtracts the least-squares line from a scan line's values. An integer matrix is widened to reals first.
 void LevelScanLine(TPZRMatrixData& matrix, int line, ScanPattern pattern);
 

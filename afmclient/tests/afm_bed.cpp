@@ -99,11 +99,33 @@ void ExpectSamples(const IZRDataSet& dataSet, const simulator::TMatrixPlan& plan
     for (int index = 0; index < std::ssize(plan.Fields()); ++index) {
         const simulator::TPlannedField& field = plan.Fields()[index];
         const TPZRMatrixData matrix = dataSet.FindField(field.Type, field.Name);
-        ASSERT_EQ(RecordBytes(matrix->GetSPMMatrixMinInfo()), RecordBytes(field.Info)) << field.Name;
-        for (int line = 0; line < lines.value_or(plan.LineCount()); ++line) {
+        ASSERT_TRUE(matrix) << field.Name;
+
+        // A run that ended early leaves only the lines that were measured, in their places on the axes.
+        TSPMMatrixMinInfo expected = field.Info;
+        const bool byColumns = plan.PlaceOf(0, 0).X == plan.PlaceOf(0, plan.PointsPerLine() - 1).X;
+        const int measured = byColumns ? matrix->GetNx() : matrix->GetNy();
+        if (lines)
+            ASSERT_GE(measured, *lines) << field.Name;
+        else
+            ASSERT_EQ(measured, plan.LineCount()) << field.Name;
+        TPoint offset{expected.Nx, expected.Ny};
+        for (int line = 0; line < measured; ++line) {
+            for (const int point : {0, plan.PointsPerLine() - 1}) {
+                const auto [x, y] = plan.PlaceOf(line, point);
+                offset = {std::min(offset.X, x), std::min(offset.Y, y)};
+            }
+        }
+        TSPMAxisInfo& slowAxis = byColumns ? expected.X : expected.Y;
+        slowAxis.StartPoint += static_cast<float>((byColumns ? offset.X : offset.Y) * slowAxis.Scale);
+        (byColumns ? expected.Nx : expected.Ny) = static_cast<std::uint16_t>(measured);
+        ASSERT_EQ(RecordBytes(matrix->GetSPMMatrixMinInfo()), RecordBytes(expected)) << field.Name;
+
+        for (int line = 0; line < measured; ++line) {
             for (int point = 0; point < plan.PointsPerLine(); ++point) {
                 const auto [x, y] = plan.PlaceOf(line, point);
-                ASSERT_EQ(matrix->GetRawValue(x, y), plan.SampleAt(index, x, y)) << field.Name << ' ' << x << ',' << y;
+                ASSERT_EQ(matrix->GetRawValue(x - offset.X, y - offset.Y), plan.SampleAt(index, x, y))
+                    << field.Name << ' ' << x << ',' << y;
             }
         }
     }

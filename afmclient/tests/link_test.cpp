@@ -133,16 +133,17 @@ TEST_F(Link, ValuesAreStoredAsTheirTypeHoldsThem)
     EXPECT_EQ(Client.Doc.ReadingRange(TReading::Load, 0), (TRange{0, 65535}));
 }
 
-TEST_F(Link, OnlyTheMasterRestoresAModesSetPoint)
+TEST_F(Link, OnlyTheMasterRestoresAModesSetPointAndOnlyOneItHeard)
 {
     for (const bool master : {true, false}) {
         Connect(master);
         TellValue(TDocFeedback::SetPoint, 420);
+        // Mode 1 has no set point yet: its mode goes alone, and the instrument keeps its own.
         TellValue(TDocCommon::AfmMode, 1);
         TellValue(TDocCommon::AfmMode, 0);
-        const QByteArrayList restored{SetValueMessage(TDocFeedback::SetPoint, 0),
-                                      SetValueMessage(TDocFeedback::SetPoint, 420)};
-        EXPECT_EQ(Sent, master ? restored : QByteArrayList());
+        TellValue(TDocCommon::AfmMode, 1);
+        EXPECT_EQ(Sent, master ? QByteArrayList{SetValueMessage(TDocFeedback::SetPoint, 420)} : QByteArrayList());
+        TellValue(TDocCommon::AfmMode, 0);
         Client.Link.Disconnect();
     }
 }

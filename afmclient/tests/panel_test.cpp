@@ -61,6 +61,27 @@ TEST_F(Panel, ShowsTheInstrumentAtOnceAndEchoesNothing)
     EXPECT_TRUE(MenuItem("AFM/Connect as guest").isEnabled());
 }
 
+TEST_F(Panel, AGuestFindsWhatOnlyTheMasterMayUseDisabled)
+{
+    const char* masterItems[] = {"AFM/Task", "AFM/Task/Scanning matrix", "AFM/Task/Stop", "AFM/Init device",
+                                 "AFM/Nonlinearity correction"};
+    const char* masterControls[] = {"AfmModeBox", "TaskScanMatrixBtn", "TaskStopProcessBtn", "InitDeviceBtn"};
+    for (const bool master : {false, true}) {
+        SCOPED_TRACE(master);
+        Connect(master);
+        ASSERT_TRUE(WaitFor([&] { return MenuItem("AFM/Init device").isEnabled() == master; }));
+        for (const char* item : masterItems)
+            EXPECT_EQ(MenuItem(item).isEnabled(), master) << item;
+        for (const char* control : masterControls)
+            EXPECT_EQ(Find<QWidget>(control).isEnabled(), master) << control;
+        EXPECT_EQ(Find<QWidget>("tsControl").isEnabled(), master);
+        for (const char* item : {"AFM/Disconnect", "AFM/Show control panel", "AFM/Video camera"})
+            EXPECT_TRUE(MenuItem(item).isEnabled()) << item;
+        Trigger("AFM/Disconnect");
+    }
+    EXPECT_FALSE(MenuItem("AFM/Init device").isEnabled() || Find<QWidget>("AfmModeBox").isEnabled());
+}
+
 TEST_F(Panel, EachEditReachesItsParameter)
 {
     const std::pair<const char*, simulator::TParameterId> edits[] = {

@@ -1,9 +1,12 @@
 #include "afmclient/processes/channel_names.h"
 #include "afmclient/tests/scripted_instrument.h"
+#include "framework/core/roughness.h"
 #include "platform/data/property.h"
 #include "tests/support/printers.h"
 
 #include <gmock/gmock.h>
+
+#include <numeric>
 
 namespace zr::afmclient {
 namespace {
@@ -23,7 +26,12 @@ protected:
     /// Two channels, whose heights are 100 + sample / 2.
     static TOutgoing Headers(int run, quint16 nx = 3, quint16 ny = 2)
     {
-        const TSPMMatrixMinInfo info{.Nx = nx, .Ny = ny, .Z = {.Scale = 0.5, .StartPoint = 100}, .DataType = dt2us};
+        const TSPMMatrixMinInfo info{.Nx = nx,
+                                     .Ny = ny,
+                                     .X = {.Scale = 10, .StartPoint = 1000},
+                                     .Y = {.Scale = 20, .StartPoint = 2000},
+                                     .Z = {.Scale = 0.5, .StartPoint = 100},
+                                     .DataType = dt2us};
         TOutgoing headers = Message(TOp::Headers, run).Put<quint8>(0).Put<quint32>(2);
         for (const char* name : {"Topography", "Phase"})
             headers.PutName(name).PutName(name).PutBytes(RecordBytes(info));
@@ -86,12 +94,85 @@ TEST_F(Processes, EveryWayOfEndingARunKeepsItsLines)
         end();
         Tell(Line(1, 1, {8, 8, 8}));
         ASSERT_EQ(Results.size(), 1u);
-        EXPECT_THAT(Heights(Results[0]), ElementsAre(101, 107, 101, 100, 100, 100));
+        EXPECT_THAT(Heights(Results[0]), ElementsAre(101, 107, 101));
         Client.Link.Disconnect();
         EXPECT_FALSE(Client.Processes.IsBusy());
         EXPECT_EQ(Results.size(), 1u) << "a run without lines leaves no data set";
     }
     EXPECT_THAT(Notices, ElementsAre("Process finished!"));
+}
+
+TEST_F(Processes, ARunThatEndsEarlyKeepsOnlyTheLinesThatArrivedInTheirPlaces)
+{
+    struct TCase {
+        int Pattern;
+        QSize Size;
+        double XStart;
+        double YStart;
+    };
+    // 16 x 12 samples, 10 nm apart in X and 20 nm in Y, from 1000 and 2000 nm.
+    const TCase cases[] = {
+        {0, {16, 5}, 1000, 2000},
+        {4, {16, 5}, 1000, 2000 + 7 * 20},
+        {1, {5, 12}, 1000, 2000},
+        {3, {5, 12}, 1000 + 11 * 10, 2000},
+    };
+    for (const auto& [number, size, xStart, yStart] : cases) {
+        SCOPED_TRACE(number);
+        const ScanPattern pattern{number};
+        Connect();
+        TellValue(TDocCommon::Pattern, number);
+        Results.clear();
+        Tell(Message(TOp::Start, 1));
+        Tell(Headers(1, 16, 12));
+        const auto samplesOf = [&](int line) {
+            std::vector<quint16> samples(pattern.LineLength(16, 12));
+            std::iota(samples.begin(), samples.end(), quint16(100 * line));
+            return samples;
+        };
+        for (int line = 0; line < 5; ++line)
+            Tell(Line(1, line, samplesOf(line)));
+        Peer->abort();
+        ASSERT_TRUE(test::WaitFor([this] { return !Client.Link.IsConnected(); }));
+
+        ASSERT_EQ(Results.size(), 1u);
+        for (IZRDataSet* dataSet : {Results[0].Get(), Client.Recording.Raw()}) {
+            for (const char* name : {"Topography", "Phase"}) {
+                const TPZRMatrixData matrix = dataSet->FindField(name, name);
+                EXPECT_EQ(QSize(matrix->GetNx(), matrix->GetNy()), size);
+                EXPECT_EQ(matrix->GetXAxis().StartPoint, xStart);
+                EXPECT_EQ(matrix->GetYAxis().StartPoint, yStart);
+                for (int line = 0; line < 5; ++line) {
+                    const std::vector<quint16> sent = samplesOf(line);
+                    std::vector<double> heights(sent.size());
+                    std::ranges::transform(sent, heights.begin(), [](quint16 sample) { return 100 + sample / 2.0; });
+                    EXPECT_EQ(ReadScanLine(matrix, pattern, line, TSampleOrder::Scan), heights) << line;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Processes, AStoppedScanReportsTheStatisticsOfItsMeasuredPart)
+{
+    Connect();
+    Client.Processes.StartTask(0);
+    Tell(Message(TOp::Start, 1));
+    Tell(Headers(1, 256, 256));
+    // Heights of 100 + (line + point) nm, whose mean over 84 lines is 100 + 83 / 2 + 255 / 2.
+    for (int line = 0; line < 84; ++line) {
+        std::vector<quint16> samples(256);
+        for (int point = 0; point < 256; ++point)
+            samples[point] = static_cast<quint16>(2 * (line + point));
+        Tell(Line(1, line, samples));
+    }
+    Client.Processes.StopTask();
+    Tell(Message(TOp::Stop, 1));
+
+    ASSERT_EQ(Results.size(), 1u);
+    const TPZRMatrixData topography = Results[0]->FindField("Topography", "Topography");
+    EXPECT_EQ(topography->GetNy(), 84);
+    EXPECT_DOUBLE_EQ(CalcRoughnessStats(topography)->Zmean, 100 + 41.5 + 127.5);
 }
 
 TEST_F(Processes, StopCountsAtOnceButLinesOnTheirWayAreKept)

@@ -164,6 +164,14 @@ TEST_F(RangeTab, EachCurveReplacesTheLastOnBothCharts)
     }
     EXPECT_TRUE(Find<QWidget>("tsControl").isEnabled());
     EXPECT_THAT(OpenSets(), IsEmpty());
+
+    // Started with START, the same curve leaves the Control tab, and so its STOP, usable.
+    Choose("cobTask", 3);
+    ExpectMessage("Scanning spectroscopy at point finished!");
+    Press("sbtStartProcess");
+    EXPECT_TRUE(Find<QWidget>("sbtStartProcess").isEnabled() && Find<QWidget>("tsGenerator").isEnabled());
+    ASSERT_TRUE(WaitFor([this] { return AllAnswered(); }));
+    EXPECT_EQ(OpenSets().size(), 1u);
 }
 
 } // namespace

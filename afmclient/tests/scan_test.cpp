@@ -1,3 +1,4 @@
+#include "afmclient/monitor/core/screen_fit.h"
 #include "afmclient/tests/afm_bed.h"
 #include "api/data_records.h"
 #include "api/view2d.h"
@@ -6,7 +7,9 @@
 #include "platform/widgets/chart.h"
 #include "platform/widgets/matrix_image.h"
 
+#include <QMainWindow>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace zr::afmclient {
@@ -99,6 +102,36 @@ TEST(Monitor, AScanEndsInA2DView)
     IZRDataField* topography = bed.Run().FindField("Topography", "Topography");
     EXPECT_TRUE(topography->Objects().Find(IView2D::ObjectName));
     EXPECT_EQ(bed.Host().ActiveDataField(), topography);
+}
+
+TEST(Monitor, TheOscilloscopeOpensWhollyOnTheScreenBesideANarrowWindowArea)
+{
+    TAfmBed bed(true);
+    QMainWindow& window = *bed.Host().MainWindow();
+    window.showNormal();
+    window.setGeometry(QRect(QPoint(0, 0), window.minimumSizeHint()));
+    bed.Connect();
+    MakeRunsSmall(bed);
+    bed.Run();
+
+    const QWidget& oscilloscope = bed.Find<QWidget>("OscilloscopeForm");
+    ASSERT_LT(window.centralWidget()->width(), oscilloscope.width()) << "the window area is not narrow";
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(oscilloscope.frameGeometry()))
+        << oscilloscope.frameGeometry().x() << ' ' << oscilloscope.frameGeometry().width();
+}
+
+TEST(OnScreen, AWindowIsMovedAndIfNeedBeShrunkOntoTheScreen)
+{
+    const QRect screen(0, 0, 1366, 768);
+    const QMargins frame(4, 24, 4, 4);
+    const std::pair<QRect, QRect> cases[] = {
+        {{100, 100, 680, 200}, {100, 100, 680, 200}},
+        {{-223, 500, 680, 200}, {4, 500, 680, 200}},
+        {{1000, 700, 680, 200}, {682, 564, 680, 200}},
+        {{10, 0, 2000, 900}, {4, 24, 1358, 740}},
+    };
+    for (const auto& [wanted, fitted] : cases)
+        EXPECT_EQ(FitOnScreen(wanted, frame, screen), fitted) << wanted.x() << ',' << wanted.y();
 }
 
 TEST(Monitor, SaveRawDataRegistersAndOpensTheRawSet)
@@ -224,8 +257,8 @@ TEST(Monitor, StopAnswersWhileALargeScanStreams)
     bed.Set("Matrix", "Number of points Y", id::PointsY, 1024);
     bed.StartLongScan();
     const TPZRMatrixData result = bed.Run().FindField("Topography", "Topography");
-    EXPECT_NE(result->GetRawValue(0, 2), 0);
-    EXPECT_EQ(result->GetRawValue(0, 1023), 0);
+    ASSERT_LT(result->GetNy(), 1024) << "only the measured lines are kept";
+    EXPECT_NE(result->GetRawValue(0, result->GetNy() - 1), 0);
 }
 
 /// Stands between the client and an instrument as their only link, and passes on one byte at a time.

@@ -32,6 +32,13 @@ void TProtManager::AddRecord(IZRDataSet* dataSet, const QString& gateName, const
     record += ParameterMark + paramText;
     Trace(QString("Add SC: " + record));
     entry->Lines.append(record);
+
+    // A step adds its result just before its record; a record without a result names its source.
+    const std::vector<IZRDataField*> fields = dataSet->ListFieldsByAge();
+    const QString source =
+        TParameterList(SplitDelimited(paramText, GetParamDelimiter())).Value(TParameterList::DataFieldKey);
+    if (!fields.empty() && fields.back()->GetDisplayName() != source)
+        entry->Made[fields.back()] = {dataSet, fields.back()->GetName()};
 }
 
 void TProtManager::AddRecordParams(IZRDataSet* dataSet, const QString& gateName, const QStringList& params)
@@ -122,11 +129,36 @@ void TProtManager::Forget(const IZRDataSet* dataSet)
     for (auto& [name, entry] : FProtocols) {
         std::ranges::replace(entry.DataSets, dataSet, nullptr);
         entry.Owners.erase(dataSet);
+        std::erase_if(entry.Made, [dataSet](const auto& made) { return made.second.first == dataSet; });
     }
     std::erase_if(FProtocols, [](const auto& named) { return named.second.Owners.empty(); });
     std::erase_if(FAssociations, [&](const auto& association) {
         return association.first == dataSet || !FProtocols.contains(association.second);
     });
+}
+
+void TProtManager::Rename(const IZRDataSet* dataSet, const QString& previousName)
+{
+    const QString name = dataSet->GetName();
+    auto entry = FProtocols.find(previousName);
+    if (name == previousName || entry == FProtocols.end())
+        return;
+    FProtocols[name] = std::move(entry->second);
+    FProtocols.erase(previousName);
+    for (auto& [derived, sourceName] : FAssociations) {
+        if (sourceName == previousName)
+            sourceName = name;
+    }
+}
+
+bool TProtManager::IsMadeByStep(const IZRDataField* field) const
+{
+    const TProtocolDSEntry* entry = field ? FindEntry(ProtocolNameOf(field->GetDataSet())) : nullptr;
+    if (!entry)
+        return false;
+    const auto made = entry->Made.find(field);
+    return made != entry->Made.end()
+           && made->second == std::pair<const IZRDataSet*, QString>(field->GetDataSet(), field->GetName());
 }
 
 QString TProtManager::ProtocolNameOf(const IZRDataSet* dataSet) const
@@ -152,6 +184,12 @@ TProtManager::TProtocolDSEntry* TProtManager::EntryForWriting(const IZRDataSet* 
     if (!FAssociations.contains(dataSet))
         entry.Owners.insert(dataSet);
     return &entry;
+}
+
+const TProtManager::TProtocolDSEntry* TProtManager::FindEntry(const QString& name) const
+{
+    const auto entry = FProtocols.find(name);
+    return entry == FProtocols.end() ? nullptr : &entry->second;
 }
 
 IZRDataSet* TProtManager::DataSetByIndex(const IZRDataSet& dataSet, int index)

@@ -26,6 +26,11 @@ public:
     void NotifyListeners(IZRDataSet* dataSet);
     /// Drops what belongs to a data set that is being closed.
     void Forget(const IZRDataSet* dataSet);
+    /// Keeps the records of a data set that has been given a new name, as when it gets a file.
+    void Rename(const IZRDataSet* dataSet, const QString& previousName);
+    /// Whether a recorded step made the field, which it does as the youngest field of its data set. A field
+    /// that was renamed since counts as the user's own.
+    bool IsMadeByStep(const IZRDataField* field) const;
 
 private:
     struct TProtocolDSEntry {
@@ -35,6 +40,8 @@ private:
         std::vector<IZRClass*> Listeners;
         /// The data sets that wrote the entry under their own name. It goes with the last of them.
         std::set<const IZRDataSet*> Owners;
+        /// The results of the recorded steps, with their data sets and names then. Only compared, never used.
+        std::map<const IZRDataField*, std::pair<const IZRDataSet*, QString>> Made;
     };
     using TProtocolMap = std::map<QString, TProtocolDSEntry>;
     using TGateMap = std::map<QString, TProtocolGate>;
@@ -44,6 +51,7 @@ private:
     QString ProtocolNameOf(const IZRDataSet* dataSet) const;
     TProtocolDSEntry* FindEntry(const QString& name);
     TProtocolDSEntry* EntryForWriting(const IZRDataSet* dataSet);
+    const TProtocolDSEntry* FindEntry(const QString& name) const;
     IZRDataSet* DataSetByIndex(const IZRDataSet& dataSet, int index);
     bool PlayRecord(IZRDataSet* dataSet, const QString& record);
 

@@ -1,7 +1,11 @@
 #include "api/protocol.h"
+#include "platform/data/property.h"
 #include "platform/system/safe_file.h"
 #include "tests/support/test_bed.h"
 #include "tests/support/view_selection.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,14 @@ protected:
         return Host().OpenFile(Path(name));
     }
 
+    static std::vector<std::pair<QString, std::vector<double>>> ContentOf(IZRDataSet* dataSet)
+    {
+        std::vector<std::pair<QString, std::vector<double>>> fields;
+        for (IZRDataField* field : dataSet->ListFields())
+            fields.emplace_back(field->GetName(), TPZRMatrixData(field)->ReadValues());
+        return fields;
+    }
+
     static QString Names(IZRDataSet* dataSet)
     {
         QStringList names;
@@ -38,8 +50,6 @@ TEST_F(SaveProtocol, LaterStepsAreSavedWithTheReplayedOnes)
 {
     IZRDataSet* dataSet = AddMatrix()->GetDataSet();
     Apply("Leveling :Paraboloid");
-    ExpectMessage("Error of saving protocol!");
-    Trigger("File/Save protocol");
 
     // Saving the data puts that result into the file, so its record is not needed any more.
     ASSERT_TRUE(Host().SaveDataSet(dataSet, Path("scan.vrx")));
@@ -57,6 +67,40 @@ TEST_F(SaveProtocol, LaterStepsAreSavedWithTheReplayedOnes)
     EXPECT_EQ(Service<IProtocol>().GetProtocol(dataSet),
               QStringList({R"(zrfltqb~/ns=7 "DataField=Leveling Paraboloid")",
                            R"(zrfltqb~/fx=5 "DataField=Pulse filter 3x3")"}));
+}
+
+TEST_F(SaveProtocol, ANewDataSetGetsAFileOfItsMeasuredDataAndItsRecords)
+{
+    IZRDataSet* dataSet = AddMatrix({.Height = [](int x, int y) { return (x * 37 + y * y) % 101; }})->GetDataSet();
+    AddMatrix({.Name = "Phase"}, dataSet);
+    TZRPropertyStr(&dataSet->Properties(), "Experiment").Set("grating");
+    Apply("Leveling :Plane");
+    Host().SetActiveDataField(dataSet->FindFieldByName("Phase"));
+    Apply("Filter: Medium", "/fx=5");
+
+    ExpectDialog([dataSet](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Convert file to VRX file format");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("fileNameEdit")->text(), dataSet->GetTitle() + ".vrx");
+        dialog.reject();
+    });
+    Trigger("File/Save protocol");
+    EXPECT_FALSE(QFileInfo(dataSet->GetName()).isAbsolute());
+
+    ExpectFile(Path("scan"));
+    Trigger("File/Save protocol");
+    EXPECT_EQ(dataSet->GetName(), Path("scan.vrx"));
+    EXPECT_FALSE(dataSet->IsModified());
+    // Further steps are recorded with the earlier ones, and saved into the file that the data set now has.
+    Host().SetActiveDataField(dataSet->FindFieldByName("Leveling Plane"));
+    Apply("Filter: Pulse");
+    Trigger("File/Save protocol");
+    const auto made = ContentOf(dataSet);
+    ASSERT_EQ(made.size(), 5u);
+
+    EXPECT_EQ(Names(Reopen("scan.vrx", QMessageBox::No)), "Topography, Phase");
+    dataSet = Reopen("scan.vrx");
+    EXPECT_EQ(ContentOf(dataSet), made);
+    EXPECT_EQ(TZRPropertyStr(&dataSet->Properties(), "Experiment").Get(), "grating");
 }
 
 TEST_F(SaveProtocol, TextDataIsConvertedAndABadRecordIsReported)
@@ -79,12 +123,6 @@ TEST_F(SaveProtocol, TextDataIsConvertedAndABadRecordIsReported)
 TEST_F(SaveProtocol, StepsOnSelectionsAreReplayedBitForBit)
 {
     using enum TSelectionType;
-    const auto contentOf = [](IZRDataSet* dataSet) {
-        std::vector<std::pair<QString, std::vector<double>>> fields;
-        for (IZRDataField* field : dataSet->ListFields())
-            fields.emplace_back(field->GetName(), TPZRMatrixData(field)->ReadValues());
-        return fields;
-    };
     IZRDataSet* dataSet =
         AddMatrix({.Height = [](int x, int y) { return (x * 37 + y * y) % 101; }, .DataType = dt2us})->GetDataSet();
     ASSERT_TRUE(Host().SaveDataSet(dataSet, Path("scan.vrx")));
@@ -105,10 +143,10 @@ TEST_F(SaveProtocol, StepsOnSelectionsAreReplayedBitForBit)
         Trigger(command);
     }
     Trigger("File/Save protocol");
-    const auto made = contentOf(dataSet);
+    const auto made = ContentOf(dataSet);
 
     ASSERT_EQ(made.size(), std::size(steps) + 1);
-    EXPECT_EQ(contentOf(Reopen("scan.vrx")), made);
+    EXPECT_EQ(ContentOf(Reopen("scan.vrx")), made);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "protocol/ui/save_protocol_command.h"
 
+#include "api/events.h"
 #include "platform/widgets/dialogs.h"
 #include "protocol/core/stored_protocol.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace zr::protocol {
 
@@ -18,6 +21,25 @@ bool KeepsProtocol(const IZRFiler& filer)
            && filer.SupportsProperties();
 }
 
+QString NativeFileFilter(const TZRFilerInfo& format)
+{
+    return format.Description + "|*." + format.Extension;
+}
+
+/// The properties of the data set itself, as its companions keep them.
+void CopyProperties(IZRDataSet& source, IZRDataSet& target)
+{
+    source.SendEvent(ZRE_STORE_STATE);
+    for (const QString& name : source.Properties().GetPropertyNames()) {
+        const IH<IZRDataProperty> from = source.Properties().GetProperty(name);
+        if (name == ProtocolProperty || !from)
+            continue;
+        const IH<IZRDataProperty> to = target.Properties().CreateProperty(name, from->GetSize());
+        std::copy_n(from->GetData(), from->GetSize(), to->GetData());
+    }
+    source.SendEvent(ZRE_DROP_STATE);
+}
+
 std::optional<QString> AskConvertedPath(const QFileInfo& source, const TZRFilerInfo& format)
 {
     const QString question = "This file format don't support the Protocol property.\n"
@@ -26,7 +48,7 @@ std::optional<QString> AskConvertedPath(const QFileInfo& source, const TZRFilerI
         return std::nullopt;
     const auto choice =
         AskSaveFile({.Title = "Convert file to VRX file format",
-                     .Filter = format.Description + "|*." + format.Extension,
+                     .Filter = NativeFileFilter(format),
                      .FileName = source.dir().filePath(source.completeBaseName() + '.' + format.Extension)});
     return choice ? std::optional(choice->Path) : std::nullopt;
 }
@@ -66,7 +88,7 @@ void TCmdSaveProtocol::Execute(QObject*)
     const QStringList records = FManager.GetProtocol(dataSet).value_or(QStringList());
     FManager.SetProtocol(dataSet, *snapshot);
     if (!records.isEmpty() && NativeFiler())
-        Save(dataSet->GetName(), records);
+        Save(*dataSet, records);
 }
 
 IZRFiler* TCmdSaveProtocol::NativeFiler() const
@@ -74,15 +96,14 @@ IZRFiler* TCmdSaveProtocol::NativeFiler() const
     return FHost->Filers()->FindByDescription(VrxFilerDescription);
 }
 
-void TCmdSaveProtocol::Save(const QString& sourcePath, const QStringList& records) const
+void TCmdSaveProtocol::Save(IZRDataSet& dataSet, const QStringList& records) const
 {
+    const QString sourcePath = dataSet.GetName();
     // The name of a data set that has no file is relative, and must not be taken for a stranger's file.
     const QFileInfo source(sourcePath);
     IZRFiler* reader = source.isAbsolute() ? FHost->FilerForFile(sourcePath) : nullptr;
-    if (!reader) {
-        ShowError(QString("%1\n\"%2\" has no file yet: save it first.").arg(SaveError, sourcePath));
-        return;
-    }
+    if (!reader)
+        return SaveNew(dataSet, records);
     const std::optional<QString> path =
         KeepsProtocol(*reader) ? sourcePath : AskConvertedPath(source, NativeFiler()->GetInfo());
     if (!path)
@@ -99,6 +120,42 @@ void TCmdSaveProtocol::Save(const QString& sourcePath, const QStringList& record
         FHost->ShowStatusText(QString("The protocol is saved in \"%1\".").arg(*path));
     else
         ShowError(QString("%1\n%2").arg(SaveError, status.Error()));
+}
+
+/// A data set that has no file yet, such as a new scan, gets one: the data that no recorded step made, and the
+/// records, from which a replay makes the rest. The data set then counts as that file's.
+void TCmdSaveProtocol::SaveNew(IZRDataSet& dataSet, const QStringList& records) const
+{
+    const TZRFilerInfo format = NativeFiler()->GetInfo();
+    const auto choice =
+        AskSaveFile({.Title = "Convert file to VRX file format",
+                     .Filter = NativeFileFilter(format),
+                     .FileName = QFileInfo(dataSet.GetTitle()).completeBaseName() + '.' + format.Extension});
+    if (!choice)
+        return;
+    const QString path = QFileInfo(choice->Path).absoluteFilePath();
+    bool taken = false;
+    FHost->DataSets()->ForEach(
+        [&](const IZRDataSet* other) { taken = taken || (other != &dataSet && other->GetName() == path); });
+    if (taken)
+        return ShowError(QString("%1\n\"%2\" is the file of another open data set.").arg(SaveError, path));
+
+    const TWaitCursor wait;
+    const IH<IZRDataSet> stored = FHost->CreateDataSet();
+    CopyProperties(dataSet, *stored);
+    for (IZRDataField* field : dataSet.ListFieldsByAge()) {
+        if (!FManager.IsMadeByStep(field))
+            field->CopyTo(stored);
+    }
+    StoreProtocol(*stored, records);
+    if (const TStatus status = NativeFiler()->Save(path, stored); !status)
+        return ShowError(QString("%1\n%2").arg(SaveError, status.Error()));
+
+    const QString previousName = dataSet.GetName();
+    dataSet.SetName(path);
+    FManager.Rename(&dataSet, previousName);
+    dataSet.SetModified(false);
+    FHost->ShowStatusText(QString("The protocol is saved in \"%1\".").arg(path));
 }
 
 } // namespace zr::protocol

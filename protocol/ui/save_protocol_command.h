@@ -5,7 +5,8 @@
 
 namespace zr::protocol {
 
-/// Writes the active data set's records into its file, beside the data as it was last saved.
+/// Writes the active data set's records into its file, beside the data as it was last saved. A data set without a
+/// file gets one.
 class TCmdSaveProtocol final : public TVisibleCmdEx {
 public:
     explicit TCmdSaveProtocol(TProtManager& manager);
@@ -16,7 +17,8 @@ public:
 
 private:
     IZRFiler* NativeFiler() const;
-    void Save(const QString& sourcePath, const QStringList& records) const;
+    void Save(IZRDataSet& dataSet, const QStringList& records) const;
+    void SaveNew(IZRDataSet& dataSet, const QStringList& records) const;
 
     TProtManager& FManager;
 };

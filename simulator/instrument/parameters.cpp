@@ -160,9 +160,6 @@ bool TParameters::Set(TParameterId parameter, double value)
     const TDefinition* definition = FindDefinition(parameter);
     if (!definition)
         return false;
-    // A client sends a set point of 0 for a mode in which it has not worked yet.
-    if (parameter == id::SetPoint && value == 0)
-        value = definition->Default;
     if (!std::isnan(value))
         FValues[parameter] =
             std::clamp(definition->Whole ? std::trunc(value) : value, definition->Min, definition->Max);

@@ -90,6 +90,11 @@ TEST(Instrument, OnlyTheFirstClientIsMasterAndItsRunEndsWithIt)
     EXPECT_TRUE(guest.Heard("Master is 127.0.0.1 (another client)"));
     EXPECT_FALSE(guest.Last(TProcess::ScanMatrix, TProcessOp::Headers).isEmpty());
 
+    // Also a set point of 0, which would drive the tip into the sample, is taken as it is sent.
+    master.Set(id::SetPoint, 0);
+    guest.Set(id::SetPoint, 300);
+    EXPECT_EQ(instrument.Parameters()[id::SetPoint], 0);
+
     guest.Set(id::Pattern, 3);
     guest.Ask(TOutgoing::Process(TProcess::ScanMatrix, TProcessOp::Stop, 1));
     EXPECT_TRUE(guest.Heard("Error: "));

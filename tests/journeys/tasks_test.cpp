@@ -92,6 +92,26 @@ TEST_F(Tasks, FromAScanToAReportAndBackThroughTheProtocol)
     EXPECT_TRUE(Contents(*Host().OpenFile(Path("scan.vrx"))) == processed);
 }
 
+TEST_F(Tasks, TheProtocolOfANewScanIsKeptAndReplayedToTheSameBytes)
+{
+    ConnectOverTcp();
+    SetParameter("Matrix", "Number of points X", 32);
+    SetParameter("Matrix", "Number of points Y", 24);
+    IZRDataSet* scan = &RunTask("TaskScanMatrixBtn");
+    Process(Process(scan->FindFieldByName("Topography"), "Process/Leveling/Plane"), "Functions/Filters/Medium filter");
+    ExpectFile(Path("new scan"));
+    Trigger("File/Save protocol");
+    EXPECT_FALSE(scan->IsModified());
+    const QByteArrayList made = Contents(*scan);
+
+    Restart();
+    ExpectMessage("Do you want process a protocol?", QMessageBox::Yes);
+    const IZRDataSet* reopened = Host().OpenFile(Path("new scan.vrx"));
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->ListFields().size(), made.size());
+    EXPECT_TRUE(Contents(*reopened) == made);
+}
+
 TEST_F(Tasks, AMeasuredForceCurveGivesTheSamplesModulus)
 {
     // Of the simulated sample and probe. The tip touches at the set point.
