@@ -30,6 +30,8 @@ public:
     TCSGraphSettings& GraphSettings() { return FGraphSettings; }
     /// The field on which the window was opened.
     IZRDataField* SourceField() const { return TViewForm::CurrentField(); }
+    /// Whether the 2D view that the path follows numbers its rows from the top.
+    bool RowsFromTop() const { return FViewLink.RowsFromTop(); }
 
     /// The new line becomes the current one.
     void AddLine(IZRDataField* source);

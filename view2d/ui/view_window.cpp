@@ -196,11 +196,6 @@ void TFView2D::KeepAspect(TWMSizing& sizing) const
     sizing.ClientSize.setHeight(TruncToInt(imageWidth * FMatrix.Ny() / FMatrix.Nx()) + ExtraSize().height());
 }
 
-int TFView2D::FlipRow(int row) const
-{
-    return FOptions.LeftTopAxis ? row : FMatrix.Ny() - 1 - row;
-}
-
 void TFView2D::ShowCursorInfo(const QMouseEvent* event)
 {
     const QPoint pixel = event->position().toPoint();
@@ -208,7 +203,7 @@ void TFView2D::ShowCursorInfo(const QMouseEvent* event)
         return;
     const TDPoint point = GQMatrixImage->PixelToData(pixel);
     const TPoint sample{TruncToInt(point.x), TruncToInt(point.y)};
-    const TCursorInfo info = DescribeSample(FMatrix, sample, FlipRow(sample.Y));
+    const TCursorInfo info = DescribeSample(FMatrix, sample, RowAxis().Shown(sample.Y));
     emit FHub.CursorMoved(info);
     ModuleHost->ShowStatusText(info.Status);
 }
@@ -224,7 +219,7 @@ TColor TFView2D::GQPaletteBarGetBarColor(double position) const
 QStringList TFView2D::MeasurementReport() const
 {
     return TReportBuilder::Build(FMatrix, FSelection.Model(), SelectionKindName(FSelection.Kind()),
-                                 FOptions.ClosedCurve, !FOptions.LeftTopAxis);
+                                 FOptions.ClosedCurve, FOptions.LeftTopAxis);
 }
 
 QImage TFView2D::DrawPicture()

@@ -91,7 +91,7 @@ QImage TFCoan::DrawPicture()
 
 QStringList TFCoan::ReportLines()
 {
-    const TRect& area = FComparison.Area;
+    const TRect area = RowAxisOf(FFirst).Shown(FComparison.Area);
     return {QString("Compare %1 of %2 and absolute values of %3")
                 .arg(FComparison.Absolute ? "absolute values" : "1st order derivative", UniqueName(FFirst),
                      UniqueName(FSecond)),

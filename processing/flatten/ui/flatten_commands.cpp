@@ -64,12 +64,13 @@ void TCmdFlattenBase::DescribeSelection(const TSelection& selection, TParameterL
 
 bool TCmdFlattenBase::Run(IZRDataField* field, const TParameterList& items)
 {
+    // The record keeps the matrix rows; the name gives them as the view's Y axis shows them.
     const std::optional<TRect> rect = items.RectValue(RectKey);
-    return rect
-           && Repair(field, "Flatten rect [" + FormatRect(*rect) + "]" + FTitleSuffix, [&](TPZRMatrixData& matrix) {
-                  FRepair(*matrix, *rect);
-                  return true;
-              });
+    const QString title = rect ? "Flatten rect [" + FormatRect(RowAxisOf(field).Shown(*rect)) + "]" + FTitleSuffix : "";
+    return rect && Repair(field, title, [&](TPZRMatrixData& matrix) {
+               FRepair(*matrix, *rect);
+               return true;
+           });
 }
 
 bool TCmdFlattenBase::Repair(IZRDataField* field, const QString& title,
@@ -115,7 +116,8 @@ bool TCmdFlatten::Run(IZRDataField* field, const TParameterList& items)
     const bool horizontal = items.Value(DirectionKey) == "1";
     if (!horizontal && items.Value(DirectionKey) != "0")
         return TCmdFlattenBase::Run(field, items);
-    return Repair(field, (horizontal ? "Flatten X-line " : "Flatten Y-line ") + QString::number(*pos),
+    const int shown = horizontal ? RowAxisOf(field).Shown(*pos) : *pos;
+    return Repair(field, (horizontal ? "Flatten X-line " : "Flatten Y-line ") + QString::number(shown),
                   [&](TPZRMatrixData& matrix) { return FlattenLine(*matrix, horizontal, *pos); });
 }
 
