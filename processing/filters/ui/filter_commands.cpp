@@ -24,8 +24,10 @@ IH<IZRDataField> RunFilter(IZRDataField* source, const std::optional<TFilterPara
     const QString name =
         QString::asprintf(parameters->Kind == TFilterKind::Median ? "Medium filter %dx%d" : "Pulse filter %dx%d",
                           parameters->Fx, parameters->Fy);
+    // Rows as the view's Y axis shows them; the record keeps the matrix rows.
+    const TRect shown = parameters->Rect ? RowAxisOf(source).Shown(rect) : rect;
     const QString where =
-        QString::asprintf(" inside rect (%d;%d - %d;%d)", rect.Left, rect.Top, rect.Right, rect.Bottom);
+        QString::asprintf(" inside rect (%d;%d - %d;%d)", shown.Left, shown.Top, shown.Right, shown.Bottom);
     return MakeResultField(source, {name, name + where}, nullptr, [&](TPZRMatrixData& result) {
         const TProgress progress;
         return FilterMatrix(result, *parameters, std::bind_front(&TProgress::Set, &progress));
