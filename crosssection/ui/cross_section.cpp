@@ -329,7 +329,7 @@ QStringList TFCrossSection::ReportLines()
 
 void TFCrossSection::AddToReport(IZRReport& report)
 {
-    report.AddPicture(DrawPicture());
+    report.AddPicture(ReportPicture(report));
     report.AddText(ReportLines());
     report.AddText(Statistics());
     report.EndEntry();

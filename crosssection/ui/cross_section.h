@@ -60,7 +60,7 @@ public:
     QString InfoLineAt(QPoint pixel) const { return FOverlay.InfoLineAt(pixel); }
 
     void FormActivate() override;
-    QImage DrawPicture() override { return IMCrossSection->SaveToBitmap(); }
+    QImage DrawPictureAt(double ratio) override { return IMCrossSection->SaveToBitmap(ratio); }
 
 signals:
     /// Another line is current, or the lines or their sources have changed.

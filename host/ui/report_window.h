@@ -18,10 +18,15 @@ public:
     void AddText(const QStringList& lines) override;
     void AddPicture(const QImage& picture) override;
     void EndEntry() override;
+    /// Where a picture fills the page's width at `PrintResolution`.
+    int PictureWidth() const override;
 
     /// Counts the entries ever added.
     int EntryCount() const { return FEntryCount; }
+    /// A4 pages with the pictures across the width, lossless, as many pixels as the print takes.
     TStatus SavePdf(const QString& path) const;
+
+    static constexpr int PrintResolution = 300;
 
 private:
     QTextCursor NewParagraph();

@@ -222,10 +222,10 @@ QStringList TFView2D::MeasurementReport() const
                                  FOptions.ClosedCurve, FOptions.LeftTopAxis);
 }
 
-QImage TFView2D::DrawPicture()
+QImage TFView2D::DrawPictureAt(double ratio)
 {
     layout()->activate();
-    return JoinPictures(GQMatrixImage->SaveToBitmap(), GQPaletteBar->SaveToBitmap(), Qt::Horizontal);
+    return JoinPictures(GQMatrixImage->SaveToBitmap(ratio), GQPaletteBar->SaveToBitmap(ratio), Qt::Horizontal);
 }
 
 TStatus TFView2D::SaveText(const QString& path, int)
@@ -239,7 +239,7 @@ TStatus TFView2D::SaveText(const QString& path, int)
 
 void TFView2D::AddToReport(IZRReport& report)
 {
-    report.AddPicture(DrawPicture());
+    report.AddPicture(ReportPicture(report));
     report.AddText(ReportLines());
     report.AddText(MeasurementReport());
     report.EndEntry();

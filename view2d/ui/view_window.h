@@ -43,7 +43,7 @@ public:
 
     void Dispatch(TMessage& message) override;
     void FormActivate() override;
-    QImage DrawPicture() override;
+    QImage DrawPictureAt(double ratio) override;
 
 protected:
     void FormDestroy() override;

@@ -134,7 +134,8 @@ void TFView3D::PaletteChanged(IZRClass* palette)
         OpenGL->Redraw();
 }
 
-QImage TFView3D::DrawPicture()
+/// The rendering has the panel's size; print scales it.
+QImage TFView3D::DrawPictureAt(double)
 {
     return OpenGL->Picture();
 }

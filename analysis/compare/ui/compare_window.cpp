@@ -84,9 +84,9 @@ void TFCoan::IMDrawBuffer(QPainter& painter) const
         IM->BottomAxis().DrawLineAt(painter, plot, 0, clGray.ToQColor());
 }
 
-QImage TFCoan::DrawPicture()
+QImage TFCoan::DrawPictureAt(double ratio)
 {
-    return IM->SaveToBitmap();
+    return IM->SaveToBitmap(ratio);
 }
 
 QStringList TFCoan::ReportLines()
