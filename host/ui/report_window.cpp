@@ -85,8 +85,10 @@ TReportWindow::TReportWindow(QWidget* parent) : QDialog(parent), FText(new QText
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(save, &QPushButton::clicked, this, &TReportWindow::ChooseAndSave);
     connect(clear, &QPushButton::clicked, this, [this] {
-        if (Confirm("Remove everything from the report?"))
+        if (Confirm("Remove everything from the report?")) {
             FText->clear();
+            FPictures.clear();
+        }
     });
     const auto enableButtons = [=, this] {
         save->setEnabled(!FText->document()->isEmpty());
@@ -111,10 +113,17 @@ void TReportWindow::AddPicture(const QImage& picture)
     if (picture.isNull())
         return;
     const QUrl name(QString("picture:%1").arg(++FPictureCount));
-    FText->document()->addResource(QTextDocument::ImageResource, name, picture);
-
     const QSizeF natural = picture.deviceIndependentSize();
     const QSizeF size = natural.scaled(natural.boundedTo(LargestPicture), Qt::KeepAspectRatio);
+    // The window shows a smooth copy at the screen's resolution; the print takes the picture itself.
+    const QSize onScreen = (size * devicePixelRatioF()).toSize();
+    QImage shown = picture;
+    if (onScreen.width() < picture.width()) {
+        shown = picture.scaled(onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(devicePixelRatioF());
+    }
+    FText->document()->addResource(QTextDocument::ImageResource, name, shown);
+    FPictures[name] = picture;
     QTextImageFormat format;
     format.setName(name.toString());
     format.setWidth(size.width());
@@ -158,6 +167,8 @@ TStatus TReportWindow::SavePdf(const QString& path) const
         document->documentLayout()->setPaintDevice(&writer);
         document->setDocumentMargin(0);
         document->setPageSize(page);
+        for (const auto& [name, picture] : FPictures.asKeyValueRange())
+            document->addResource(QTextDocument::ImageResource, name, picture);
         FitPictures(*document, page, PrintResolution / DocumentResolution());
 
         // Lossless, so that no picture is compressed as a photograph would be.

@@ -4,7 +4,10 @@
 #include "api/status.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QImage>
 #include <QTextCursor>
+#include <QUrl>
 
 class QTextEdit;
 
@@ -35,6 +38,8 @@ private:
     QTextEdit* FText;
     int FEntryCount = 0;
     int FPictureCount = 0;
+    /// As the views drew them, by their names in the text.
+    QHash<QUrl, QImage> FPictures;
     bool FEntryEnded = false;
 };
 
