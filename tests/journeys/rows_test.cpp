@@ -99,6 +99,10 @@ TEST_F(Rows, ProfileAndFlattenNameTheRowsOfTheYAxis)
     EXPECT_EQ(GridRow("FCSProperties", 0), (QStringList{"0", "0", "0.000", "0.000"}));
     EXPECT_EQ(GridRow("FCSProperties", 1), (QStringList{"39", "29", "39.000", "29.000"}));
     EXPECT_THAT(ReportOf(profile), Contains("Selection nodes: [0;0] - [39;29]"));
+    Press("chkLeftTopAxis");
+    EXPECT_EQ(GridRow("FCSProperties", 0), (QStringList{"0", "29", "0.000", "29.000"}));
+    EXPECT_THAT(ReportOf(profile), Contains("Selection nodes: [0;29] - [39;0]"));
+    Press("chkLeftTopAxis");
 
     const struct {
         const char* Button;

@@ -127,9 +127,11 @@ void TFView2D::PaletteChanged(bool final)
 void TFView2D::SetOptions(const TViewOptions& options)
 {
     const bool curveChanged = options.ClosedCurve != FOptions.ClosedCurve && FSelection.Kind() == TSelectionType::Curve;
+    // Whoever shows the selection's rows, such as a profile's nodes grid, reads them anew.
+    const bool rowsTurned = options.LeftTopAxis != FOptions.LeftTopAxis;
     FOptions = options;
     ShowOptions();
-    if (curveChanged)
+    if (curveChanged || rowsTurned)
         FSelection.SelectionChanged();
     else
         UpdatePages();
