@@ -180,6 +180,8 @@ TStatus TReportWindow::SavePdf(const QString& path) const
             const QRectF shown(QPointF(0, index * page.height()), page);
             painter.save();
             painter.translate(0, -shown.top());
+            // A paragraph that the page cuts is drawn whole by the layout; the page shows only its own part.
+            painter.setClipRect(shown);
             QAbstractTextDocumentLayout::PaintContext context;
             context.clip = shown;
             document->documentLayout()->draw(&painter, context);

@@ -33,23 +33,32 @@ std::vector<TPdfImage> PdfImages(const QString& path)
 
 TEST(Report, PicturesAreDrawnForPrintAndTheTablesKeepTheirColumns)
 {
-    TJourney bed({"zrv2d", "zrplt"});
+    TJourney bed({"zrv2d", "zrplt", "zrv3d", "zrhstgrm"});
     IZRDataField* field = bed.AddMatrix({.Nx = 256, .Ny = 256});
     bed.Select(field, TSelectionType::Point, {{3, 4}, {200, 100}});
+    TForm& view = bed.ActiveWindow();
     bed.Trigger("File/Add view to report");
+    for (const char* window : {"View/View 3D", "View/Histogram"}) {
+        bed.Activate(view);
+        bed.Trigger(window);
+        Settle();
+        bed.Trigger("File/Add view to report");
+    }
 
     auto& text = bed.Find<QTextEdit>("ReportText");
     EXPECT_TRUE(QFontInfo(text.font()).fixedPitch()) << "the node table is laid out in columns of characters";
     EXPECT_THAT(text.toPlainText().toStdString(), testing::HasSubstr("2  200 155 "));
 
     bed.ExpectFile(bed.Path("report.pdf"));
-
     Click(bed.Find<QPushButton>("SaveReportButton"));
     const std::vector<TPdfImage> images = PdfImages(bed.Path("report.pdf"));
-    ASSERT_EQ(images.size(), 1U);
-    // Across the 509 points between an A4 page's margins at 300 pixels an inch, in place of the window's 393.
-    EXPECT_GE(images[0].Width, 2120);
-    EXPECT_EQ(images[0].Filter, "FlateDecode");
+    ASSERT_EQ(images.size(), 3U);
+    for (const TPdfImage& image : images) {
+        // Across the 509 points between an A4 page's margins at 300 pixels an inch: drawn again, as the windows'
+        // own few hundred pixels would not give it.
+        EXPECT_GE(image.Width, 2120);
+        EXPECT_EQ(image.Filter, "FlateDecode");
+    }
 }
 
 } // namespace
