@@ -15,6 +15,9 @@ public:
     virtual void AddText(const QStringList& lines) = 0;
     virtual void AddPicture(const QImage& picture) = 0;
     virtual void EndEntry() = 0;
+    /// The width in pixels at which a picture fills the report's page at print resolution; 0 where pictures are
+    /// taken as the windows show them.
+    virtual int PictureWidth() const { return 0; }
 
 protected:
     ~IZRReport() = default;

@@ -63,6 +63,9 @@ public:
     /// Answers whether it was absent, or present, before.
     virtual bool PaintHandler(TSelectionType type, bool add, TSelPaintEvent handler) = 0;
     virtual void RedrawIfType(TSelectionType type) = 0;
+    /// Whether the view's Y axis numbers the rows from the top, as they are stored ("Left-top axis"), rather than
+    /// upward from the last row. Rows and Y values that a user reads follow it.
+    virtual bool RowsFromTop() const = 0;
 
 protected:
     ~IView2D() = default;

@@ -1,6 +1,7 @@
 #include "framework/selection.h"
 
 #include "framework/module.h"
+#include "platform/data/matrix_data.h"
 #include "platform/system/numbers.h"
 
 namespace zr {
@@ -13,6 +14,13 @@ IView2D* FindView2D(IZRDataField* field)
     if (auto* view = dynamic_cast<IView2D*>(active); view && active->GetDataField() == field)
         return view;
     return dynamic_cast<IView2D*>(field->Objects().Find(IView2D::ObjectName));
+}
+
+TRowAxis RowAxisOf(IZRDataField* field)
+{
+    const TPZRMatrixData matrix(field);
+    const IView2D* view = FindView2D(field);
+    return {matrix ? matrix->GetNy() : 0, view && view->RowsFromTop()};
 }
 
 TSelection TSelection::Of(IView2D* view)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/view2d.h"
+#include "platform/data/row_axis.h"
 
 #include <optional>
 
@@ -8,6 +9,9 @@ namespace zr {
 
 /// The field's 2D view, or null. Of several it is the active one, else the oldest.
 IView2D* FindView2D(IZRDataField* field);
+
+/// How the field's 2D view numbers its rows. Without a view, upward from the last row, as a new view has it.
+TRowAxis RowAxisOf(IZRDataField* field);
 
 /// A copy of what a 2D view has selected.
 struct TSelection {

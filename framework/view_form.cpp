@@ -91,9 +91,16 @@ void TViewForm::GetCurrentData(TWMGetCurrentData& message)
 
 void TViewForm::AddToReport(IZRReport& report)
 {
-    report.AddPicture(DrawPicture());
+    report.AddPicture(ReportPicture(report));
     report.AddText(ReportLines());
     report.EndEntry();
+}
+
+QImage TViewForm::ReportPicture(const IZRReport& report)
+{
+    QImage shown = DrawPicture();
+    const double ratio = shown.isNull() ? 1 : 1.0 * report.PictureWidth() / shown.deviceIndependentSize().width();
+    return ratio > 1 ? DrawPictureAt(ratio) : shown;
 }
 
 void TViewForm::ExtendPopup(QMenu& menu, int keep)

@@ -18,8 +18,11 @@ public:
 
     /// Null once the window is destroyed.
     IZRClass* Owner() const { return IsDestroyed() ? nullptr : FOwnerForm; }
-    /// What the window shows, for files, the clipboard and the report.
-    virtual QImage DrawPicture() = 0;
+    /// What the window shows, for files and the clipboard.
+    QImage DrawPicture() { return DrawPictureAt(1); }
+    /// The same drawn again with `ratio` pixels to each of the window's own, for print. A picture that is no
+    /// drawing, such as a camera's, may come as it is.
+    virtual QImage DrawPictureAt(double ratio) = 0;
 
 protected:
     /// The descriptions of the text exports, such as "Text file", which follow the two picture formats.
@@ -36,6 +39,8 @@ protected:
     virtual void CopyToClipboard();
     virtual void GetCurrentData(TWMGetCurrentData& message);
     virtual void AddToReport(IZRReport& report);
+    /// The picture drawn as large as the report asks, and never smaller than shown.
+    QImage ReportPicture(const IZRReport& report);
 
     /// Trims `menu` to the window's own `keep` items, and lets the commands and services add theirs
     /// for the current field.

@@ -12,7 +12,7 @@ public:
     /// Opens the window "Image <number>", which the host owns.
     static void Open(IZRHost& host, int number, const QImage& picture);
 
-    QImage DrawPicture() override { return GQImage->Bitmap(); }
+    QImage DrawPictureAt(double) override { return GQImage->Bitmap(); }
 
 private:
     TfrmTwainImage(int number, const QImage& picture);

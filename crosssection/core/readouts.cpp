@@ -1,5 +1,6 @@
 #include "crosssection/core/readouts.h"
 
+#include "platform/data/row_axis.h"
 #include "platform/system/numbers.h"
 
 #include <cmath>
@@ -151,11 +152,13 @@ QString CursorReadout(const TProfile& profile, double distance)
              Quantity(line.Curve.Y[*row], 3, line.YDisplay.Unit));
 }
 
-QString NodesText(const TSelPoints& nodes)
+QString NodesText(const TSelPoints& nodes, const TSPMMatrixMinInfo& info, bool rowsFromTop)
 {
     QStringList places;
-    for (const TDPoint& node : nodes)
-        places << QString::asprintf("[%d;%d]", TruncToInt(node.x), TruncToInt(node.y));
+    for (const TDPoint& node : nodes) {
+        const TNodeReading reading = ReadNode(info, rowsFromTop, node);
+        places << QString::asprintf("[%d;%d]", reading.Column, reading.Row);
+    }
     return "Selection nodes: " + places.join(" - ");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/matrix_info.h"
 #include "crosssection/core/calibration.h"
 #include "crosssection/core/profile.h"
 
@@ -39,7 +40,8 @@ QStringList CalibrationText(const TCalibration& calibration);
 /// The sample of the first line at or before `distance`; empty where there is none.
 QString CursorReadout(const TProfile& profile, double distance);
 
-/// "Selection nodes: [0;5] - [31;5]"
-QString NodesText(const TSelPoints& nodes);
+/// "Selection nodes: [0;5] - [31;5]": the samples under the nodes, with their rows as the 2D view's Y axis shows
+/// them (`ReadNode`).
+QString NodesText(const TSelPoints& nodes, const TSPMMatrixMinInfo& info, bool rowsFromTop);
 
 } // namespace zr::crosssection

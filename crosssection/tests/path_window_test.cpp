@@ -40,7 +40,7 @@ protected:
 TEST_F(PathWindow, StartsOnTheMiddleRowAndFollowsTheSelectionBothWays)
 {
     OpenProfile();
-    EXPECT_THAT(Report(), Contains("Selection nodes: [0;3] - [10;3]"));
+    EXPECT_THAT(Report(), Contains("Selection nodes: [0;4] - [10;4]"));
     EXPECT_EQ(Chart().Series(0).Points().back(), (TDPoint{20, 16}));
 
     QTest::keyClick(&ActiveWindow(), Qt::Key_Space);
@@ -54,8 +54,9 @@ TEST_F(PathWindow, StartsOnTheMiddleRowAndFollowsTheSelectionBothWays)
     Settle();
     TSelPoints nodes;
     View().GetSelection(&nodes);
-    EXPECT_THAT(nodes, ElementsAre(TDPoint{1, 0}, TDPoint{1, 2}));
-    EXPECT_EQ(Chart().Series(0).Count(), 3);
+    // Y = 5 is row 2 of the 2D view's Y axis, which counts upward from matrix row 7.
+    EXPECT_THAT(nodes, ElementsAre(TDPoint{1, 0}, TDPoint{1, 5}));
+    EXPECT_EQ(Chart().Series(0).Count(), 6);
 }
 
 TEST_F(PathWindow, ExportsEverySampleOfAPolyline)

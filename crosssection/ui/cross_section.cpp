@@ -5,6 +5,7 @@
 #include "crosssection/ui/properties_page.h"
 #include "crosssection/ui/statistics_page.h"
 #include "framework/module.h"
+#include "platform/data/matrix_data.h"
 #include "platform/widgets/curve_colors.h"
 #include "platform/widgets/dialogs.h"
 
@@ -320,14 +321,15 @@ QStringList TFCrossSection::ReportLines()
     const QString name = SourceField() ? SourceField()->GetDisplayName(TNameScope::Program) : QString();
     QStringList lines{(FProfile.IsMatrix() ? "Cross-section for " : "File: ") + name};
     if (!FProfile.Path().Nodes.empty())
-        lines << NodesText(FProfile.Path().Nodes);
+        lines << NodesText(FProfile.Path().Nodes, TPZRMatrixData(SourceField())->GetSPMMatrixMinInfo(),
+                           FViewLink.RowsFromTop());
     const TInfoLines info = FOverlay.InfoLines();
     return lines << "Markers:" << info.AbsoluteValues << info.DiffBetweenMarkers << info.DiffBetween2Lines;
 }
 
 void TFCrossSection::AddToReport(IZRReport& report)
 {
-    report.AddPicture(DrawPicture());
+    report.AddPicture(ReportPicture(report));
     report.AddText(ReportLines());
     report.AddText(Statistics());
     report.EndEntry();

@@ -30,6 +30,8 @@ public:
     TCSGraphSettings& GraphSettings() { return FGraphSettings; }
     /// The field on which the window was opened.
     IZRDataField* SourceField() const { return TViewForm::CurrentField(); }
+    /// Whether the 2D view that the path follows numbers its rows from the top.
+    bool RowsFromTop() const { return FViewLink.RowsFromTop(); }
 
     /// The new line becomes the current one.
     void AddLine(IZRDataField* source);
@@ -58,7 +60,7 @@ public:
     QString InfoLineAt(QPoint pixel) const { return FOverlay.InfoLineAt(pixel); }
 
     void FormActivate() override;
-    QImage DrawPicture() override { return IMCrossSection->SaveToBitmap(); }
+    QImage DrawPictureAt(double ratio) override { return IMCrossSection->SaveToBitmap(ratio); }
 
 signals:
     /// Another line is current, or the lines or their sources have changed.

@@ -103,7 +103,8 @@ void TFCSProperties::ShowSelectionNodes()
         SGNodes->ShowNodes({}, {});
         return;
     }
-    TNodeAxes axes{.Info = TPZRMatrixData(FWindow->SourceField())->GetSPMMatrixMinInfo()};
+    TNodeAxes axes{.Info = TPZRMatrixData(FWindow->SourceField())->GetSPMMatrixMinInfo(),
+                   .RowsFromTop = FWindow->RowsFromTop()};
     const QString& shownUnit = FWindow->Profile().Axis(BottomAxisIndex).Display.Unit;
     const auto convert = [&shownUnit](const TSPMAxisInfo& axis, double& factor, QString& unit) {
         const std::optional<double> toShown = UnitFactor(FixedText(axis.Unit), shownUnit);

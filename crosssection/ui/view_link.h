@@ -26,6 +26,8 @@ public:
     /// Makes the profile's path the view's selection, and follows that again.
     void PushPath();
     void RedrawMarkers();
+    /// How the view numbers its rows; upward from the last one, as a new view does, without a view.
+    bool RowsFromTop() const { return FView2D && FView2D->RowsFromTop(); }
 
 private:
     void OnSelectionChanged(TSelectionType type, const TSelPoints* nodes, TSelChangeState state);

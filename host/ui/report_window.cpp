@@ -3,20 +3,66 @@
 #include "platform/system/safe_file.h"
 #include "platform/widgets/dialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBlock>
 #include <QTextEdit>
+
+#include <memory>
+#include <vector>
 
 namespace zr::host {
 
 namespace {
 
-/// In screen pixels: what an A4 page holds within its margins.
+/// In screen pixels, what the window shows of a picture at most.
 constexpr QSizeF LargestPicture{600, 800};
 constexpr int ParagraphGap = 6;
 constexpr int EntryGap = 28;
+constexpr QMarginsF PageMargins{15, 15, 15, 15}; ///< in mm
+
+QPageLayout PrintLayout()
+{
+    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMargins, QPageLayout::Millimeter};
+}
+
+/// Sizes in a text document's formats are pixels of this resolution, whatever device lays it out.
+double DocumentResolution()
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi) || !QGuiApplication::primaryScreen())
+        return 96;
+    return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+}
+
+/// Each picture across the width of `page`, or as wide as the page's height lets it be.
+void FitPictures(QTextDocument& document, QSizeF page, double pixelsPerFormatPixel)
+{
+    std::vector<std::pair<int, QTextImageFormat>> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextImageFormat format = fragment.fragment().charFormat().toImageFormat();
+            if (format.isValid() && format.width() > 0 && format.height() > 0)
+                pictures.emplace_back(fragment.fragment().position(), format);
+        }
+    }
+    // Every picture takes one character.
+    for (auto& [position, format] : pictures) {
+        const QSizeF size = QSizeF(format.width(), format.height()).scaled(page, Qt::KeepAspectRatio);
+        format.setWidth(size.width() / pixelsPerFormatPixel);
+        format.setHeight(size.height() / pixelsPerFormatPixel);
+        QTextCursor cursor(&document);
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+}
 
 } // namespace
 
@@ -27,6 +73,8 @@ TReportWindow::TReportWindow(QWidget* parent) : QDialog(parent), FText(new QText
     resize(680, 560);
     FText->setObjectName("ReportText");
     FText->setAcceptRichText(false);
+    // Tables of figures are laid out in columns of characters.
+    FText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     FText->setPlaceholderText("The report is empty. \"Add view to report\" in the File menu adds the active view.");
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -37,8 +85,10 @@ TReportWindow::TReportWindow(QWidget* parent) : QDialog(parent), FText(new QText
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(save, &QPushButton::clicked, this, &TReportWindow::ChooseAndSave);
     connect(clear, &QPushButton::clicked, this, [this] {
-        if (Confirm("Remove everything from the report?"))
+        if (Confirm("Remove everything from the report?")) {
             FText->clear();
+            FPictures.clear();
+        }
     });
     const auto enableButtons = [=, this] {
         save->setEnabled(!FText->document()->isEmpty());
@@ -63,10 +113,17 @@ void TReportWindow::AddPicture(const QImage& picture)
     if (picture.isNull())
         return;
     const QUrl name(QString("picture:%1").arg(++FPictureCount));
-    FText->document()->addResource(QTextDocument::ImageResource, name, picture);
-
     const QSizeF natural = picture.deviceIndependentSize();
     const QSizeF size = natural.scaled(natural.boundedTo(LargestPicture), Qt::KeepAspectRatio);
+    // The window shows a smooth copy at the screen's resolution; the print takes the picture itself.
+    const QSize onScreen = (size * devicePixelRatioF()).toSize();
+    QImage shown = picture;
+    if (onScreen.width() < picture.width()) {
+        shown = picture.scaled(onScreen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(devicePixelRatioF());
+    }
+    FText->document()->addResource(QTextDocument::ImageResource, name, shown);
+    FPictures[name] = picture;
     QTextImageFormat format;
     format.setName(name.toString());
     format.setWidth(size.width());
@@ -92,16 +149,45 @@ QTextCursor TReportWindow::NewParagraph()
     return end;
 }
 
+int TReportWindow::PictureWidth() const
+{
+    return PrintLayout().paintRectPixels(PrintResolution).width();
+}
+
 TStatus TReportWindow::SavePdf(const QString& path) const
 {
     return WriteFileSafely(path, [this](QIODevice& file) {
         QPdfWriter writer(&file);
         writer.setTitle(windowTitle());
-        writer.setPageSize(QPageSize::A4);
-        writer.setPageMargins({});
-        writer.setResolution(300);
-        FText->document()->print(&writer);
-        return file.pos() > 0;
+        writer.setResolution(PrintResolution);
+        writer.setPageLayout(PrintLayout());
+        const QSizeF page = writer.pageLayout().paintRectPixels(PrintResolution).size();
+
+        const std::unique_ptr<QTextDocument> document(FText->document()->clone());
+        document->documentLayout()->setPaintDevice(&writer);
+        document->setDocumentMargin(0);
+        document->setPageSize(page);
+        for (const auto& [name, picture] : FPictures.asKeyValueRange())
+            document->addResource(QTextDocument::ImageResource, name, picture);
+        FitPictures(*document, page, PrintResolution / DocumentResolution());
+
+        // Lossless, so that no picture is compressed as a photograph would be.
+        QPainter painter(&writer);
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        for (int index = 0; index < document->pageCount(); ++index) {
+            if (index > 0)
+                writer.newPage();
+            const QRectF shown(QPointF(0, index * page.height()), page);
+            painter.save();
+            painter.translate(0, -shown.top());
+            // A paragraph that the page cuts is drawn whole by the layout; the page shows only its own part.
+            painter.setClipRect(shown);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = shown;
+            document->documentLayout()->draw(&painter, context);
+            painter.restore();
+        }
+        return painter.end() && file.pos() > 0;
     });
 }
 

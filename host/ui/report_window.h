@@ -4,7 +4,10 @@
 #include "api/status.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QImage>
 #include <QTextCursor>
+#include <QUrl>
 
 class QTextEdit;
 
@@ -18,10 +21,15 @@ public:
     void AddText(const QStringList& lines) override;
     void AddPicture(const QImage& picture) override;
     void EndEntry() override;
+    /// Where a picture fills the page's width at `PrintResolution`.
+    int PictureWidth() const override;
 
     /// Counts the entries ever added.
     int EntryCount() const { return FEntryCount; }
+    /// A4 pages with the pictures across the width, lossless, as many pixels as the print takes.
     TStatus SavePdf(const QString& path) const;
+
+    static constexpr int PrintResolution = 300;
 
 private:
     QTextCursor NewParagraph();
@@ -30,6 +38,8 @@ private:
     QTextEdit* FText;
     int FEntryCount = 0;
     int FPictureCount = 0;
+    /// As the views drew them, by their names in the text.
+    QHash<QUrl, QImage> FPictures;
     bool FEntryEnded = false;
 };
 

@@ -13,10 +13,10 @@ void TGQBufferedImage::Redraw()
     update();
 }
 
-QImage TGQBufferedImage::SaveToBitmap()
+QImage TGQBufferedImage::SaveToBitmap(double ratio)
 {
     QImage picture;
-    Compose(picture, 1);
+    Compose(picture, ratio);
     return picture;
 }
 

@@ -18,8 +18,9 @@ public:
 
     void Redraw() override;
 
-    /// The picture as it is now, shown or not, `size()` pixels large whatever the screen's scale.
-    QImage SaveToBitmap();
+    /// The picture as it is now, shown or not, `size()` pixels large whatever the screen's scale, or drawn again
+    /// with `ratio` pixels to each of those.
+    QImage SaveToBitmap(double ratio = 1);
     /// Writes that picture as a BMP file.
     TStatus SaveToBitmapFile(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/nodes_grid.h"
 
+#include "platform/data/row_axis.h"
 #include "platform/system/numbers.h"
 
 #include <QHeaderView>
@@ -16,10 +17,14 @@ namespace {
 
 constexpr int Decimals = 3;
 
-QString PositionText(const TSPMAxisInfo& axis, double factor, double index)
+QString PositionText(double position, double factor)
 {
-    const double position = AxisIndexToValue(axis, index) * factor;
-    return std::isfinite(position) ? QString::number(position, 'f', Decimals) : QString();
+    return std::isfinite(position * factor) ? QString::number(position * factor, 'f', Decimals) : QString();
+}
+
+QString PositionText(const TSPMAxisInfo& axis, double factor, int index)
+{
+    return PositionText(AxisIndexToValue(axis, index), factor);
 }
 
 std::optional<int> PositionToIndex(const QString& text, const TSPMAxisInfo& axis, double factor, int count)
@@ -105,10 +110,9 @@ void TNodesGrid::ShowRow(int row)
     const bool hasNode = row < std::ssize(FNodes);
     QStringList texts(ColumnCount);
     if (hasNode) {
-        const double x = FNodes[row].x;
-        const double y = FlipRow(FNodes[row].y);
-        texts = {QString::number(row + 1), QString::number(TruncToInt(x)), QString::number(TruncToInt(y)),
-                 PositionText(FAxes.Info.X, FAxes.FactorX, x), PositionText(FAxes.Info.Y, FAxes.FactorY, y)};
+        const TNodeReading reading = ReadNode(FAxes.Info, FAxes.RowsFromTop, FNodes[row]);
+        texts = {QString::number(row + 1), QString::number(reading.Column), QString::number(reading.Row),
+                 PositionText(reading.X, FAxes.FactorX), PositionText(reading.Y, FAxes.FactorY)};
     }
     for (int column = 0; column < ColumnCount; ++column) {
         if (!item(row, column))
@@ -132,16 +136,12 @@ void TNodesGrid::ApplyNodeCell(int row, int column, const QString& text)
         return;
 
     TDPoint& node = FNodes[row];
-    const int x = alongX ? *index : TruncToInt(node.x);
-    const int y = alongX ? TruncToInt(FlipRow(node.y)) : *index;
-    node = {static_cast<double>(x), FlipRow(y)};
+    if (alongX)
+        node.x = *index;
+    else
+        node.y = TRowAxis{FAxes.Info.Ny, FAxes.RowsFromTop}.Shown(*index);
     ShowRow(row);
     emit NodesEdited();
-}
-
-double TNodesGrid::FlipRow(double y) const
-{
-    return FAxes.FlipRows ? FAxes.Info.Ny - 1 - y : y;
 }
 
 } // namespace zr

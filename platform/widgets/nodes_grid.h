@@ -14,14 +14,16 @@ struct TNodeAxes {
     double FactorY = 1;
     QString UnitX;
     QString UnitY;
-    bool FlipRows = false; ///< row y is shown, and typed, as Ny - 1 - y
+    /// Rows are shown, and typed, as the view's Y axis numbers them: from the top, or else upward from the last.
+    bool RowsFromTop = false;
 };
 
-/// The nodes of a selection, one a row: number, column, row, and the position along X and Y.
+/// The nodes of a selection, one a row: number, column, row, and the position along X and Y. A node reads as the
+/// sample that it lies on (`ReadNode`).
 ///
 /// The user may type an index or a position; a position goes to the sample at or below it, within the matrix.
-/// The edited node then lies on whole indices. An entry that is no number, or an index outside the matrix,
-/// is undone.
+/// The node then moves along that axis alone, to the whole index. An entry that is no number, or an index outside
+/// the matrix, is undone.
 class TNodesGrid : public QTableWidget {
     Q_OBJECT
 
@@ -45,7 +47,6 @@ private:
 
     void ApplyNodeCell(int row, int column, const QString& text);
     void ShowRow(int row);
-    double FlipRow(double y) const;
 
     TSelPoints FNodes;
     TNodeAxes FAxes;

@@ -17,17 +17,29 @@ const QImage& TOpenGLPanel::Picture()
     const QSize pixels = (size() * devicePixelRatioF()).expandedTo({1, 1});
     if (!FStale && FContext.Size() == pixels)
         return FPicture;
-
-    FContext.Resize(pixels);
-    FPicture = FContext.Render();
+    FPicture = Render(devicePixelRatioF());
     FStale = false;
-    if (!FPicture.isNull()) {
-        FPicture.setDevicePixelRatio(devicePixelRatioF());
-        QPainter painter(&FPicture);
+    return FPicture;
+}
+
+QImage TOpenGLPanel::PictureAt(double ratio)
+{
+    return Render(ratio);
+}
+
+QImage TOpenGLPanel::Render(double ratio)
+{
+    FRenderRatio = ratio;
+    FContext.Resize((size() * ratio).expandedTo({1, 1}));
+    QImage picture = FContext.Render();
+    if (!picture.isNull()) {
+        picture.setDevicePixelRatio(ratio);
+        QPainter painter(&picture);
         painter.setFont(font());
         RunHook(OnDrawOverlay, painter);
     }
-    return FPicture;
+    FRenderRatio = devicePixelRatioF();
+    return picture;
 }
 
 void TOpenGLPanel::paintEvent(QPaintEvent* event)

@@ -28,13 +28,22 @@ public:
 
     /// The frame, rendered first if one is due; null without a context. It has the screen's pixel ratio.
     const QImage& Picture();
+    /// A frame rendered once more with `ratio` pixels to each of the widget's, as for print; null without a
+    /// context. The screen's frame is rendered anew when next shown.
+    QImage PictureAt(double ratio);
+    /// The pixels to each of the widget's of the frame being rendered, which the scene scales its lines and
+    /// texts by.
+    double RenderRatio() const { return FRenderRatio; }
 
 protected:
     void Draw(QPainter& painter) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QImage Render(double ratio);
+
     TGQOpenGL FContext;
+    double FRenderRatio = 1;
     QImage FPicture;
     bool FStale = true;
 };

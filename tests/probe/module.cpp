@@ -52,7 +52,7 @@ public:
         SetClientSize({300, 200});
     }
 
-    QImage DrawPicture() override
+    QImage DrawPictureAt(double) override
     {
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::red);

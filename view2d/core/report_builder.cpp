@@ -1,5 +1,6 @@
 #include "view2d/core/report_builder.h"
 
+#include "platform/data/row_axis.h"
 #include "platform/system/ansi_text.h"
 #include "platform/system/numbers.h"
 
@@ -45,9 +46,9 @@ double IntoMatrix(double index, int count)
 } // namespace
 
 QStringList TReportBuilder::Build(const TShownMatrix& image, const TSelectionModel& selection, const QString& kindName,
-                                  bool closedCurve, bool flipRows)
+                                  bool closedCurve, bool rowsFromTop)
 {
-    TReportBuilder report(image, selection, flipRows);
+    TReportBuilder report(image, selection, rowsFromTop);
     report.AddScanRange();
     report.FLines << kindName;
     if (!image.Matrix())
@@ -60,8 +61,8 @@ QStringList TReportBuilder::Build(const TShownMatrix& image, const TSelectionMod
     return report.FLines;
 }
 
-TReportBuilder::TReportBuilder(const TShownMatrix& image, const TSelectionModel& selection, bool flipRows)
-    : FImage(image), FSelection(selection), FGauge(image.Gauge()), FFlipRows(flipRows)
+TReportBuilder::TReportBuilder(const TShownMatrix& image, const TSelectionModel& selection, bool rowsFromTop)
+    : FImage(image), FSelection(selection), FGauge(image.Gauge()), FRowsFromTop(rowsFromTop)
 {
     if (!IsRegion(selection.Kind()))
         FNodes = selection.LoadSelection();
@@ -92,10 +93,11 @@ void TReportBuilder::AddNodeTable()
     int number = 0;
     for (const TDPoint& node : FNodes) {
         const TPoint sample = SampleOf(node);
-        const QString x = Fixed(AxisIndexToValue(FImage.Info().X, node.x) * FImage.X().Factor);
-        const QString y = Fixed(AxisIndexToValue(FImage.Info().Y, ShownRow(node.y)) * FImage.Y().Factor);
+        const TNodeReading reading = ReadNode(FImage.Info(), FRowsFromTop, node);
+        const QString x = Fixed(reading.X * FImage.X().Factor);
+        const QString y = Fixed(reading.Y * FImage.Y().Factor);
         const QString z = Fixed(FImage.Matrix()->GetValue(sample.X, sample.Y) * FImage.Z().Factor);
-        FLines << QString::asprintf("%-2d %-3d %-3d %-7s %-7s %-7s", ++number, sample.X, TruncToInt(ShownRow(sample.Y)),
+        FLines << QString::asprintf("%-2d %-3d %-3d %-7s %-7s %-7s", ++number, reading.Column, reading.Row,
                                     qUtf8Printable(x), qUtf8Printable(y), qUtf8Printable(z));
     }
 }
@@ -105,7 +107,7 @@ void TReportBuilder::AddSelection(bool closedCurve)
     using enum TSelectionType;
     const TSelectionType kind = FSelection.Kind();
     if (kind == Line)
-        AddLengths(FNodes[0], FNodes[1]);
+        AddLengths(Truncated(FNodes[0]), Truncated(FNodes[1]));
     else if (kind == Curve)
         AddCurve(closedCurve && FNodes.size() > 2);
     else if (kind == Rect)
@@ -156,17 +158,17 @@ void TReportBuilder::AddRect()
     const TPoint first = SampleOf(FNodes[0]);
     const TPoint second = SampleOf(FNodes[1]);
     TRect rect{first.X, first.Y, second.X, second.Y};
-    const TExtent areas{FGauge.NominalArea(FNodes[0], FNodes[1]), FGauge.SurfaceArea(rect)};
+    const TExtent areas{FGauge.NominalArea(Truncated(FNodes[0]), Truncated(FNodes[1])), FGauge.SurfaceArea(rect)};
     AddAreasAndRoughness(areas, CalcRoughnessStats(FImage.Matrix(), &rect).value_or(TRoughnessStats{}));
 }
 
 void TReportBuilder::AddAxisLine(bool alongX)
 {
     const TDPoint node = Truncated(FNodes[0]);
+    const TNodeReading reading = ReadNode(FImage.Info(), FRowsFromTop, node);
     const TSPMAxisInfo& axis = alongX ? FImage.Info().Y : FImage.Info().X;
     FLines << QString("%1 = %2 %3")
-                  .arg(alongX ? "Y" : "X", Fixed(AxisIndexToValue(axis, alongX ? ShownRow(node.y) : node.x), 1),
-                       FixedText(axis.Unit));
+                  .arg(alongX ? "Y" : "X", Fixed(alongX ? reading.Y : reading.X, 1), FixedText(axis.Unit));
     if (alongX)
         AddLengths({0, node.y}, {FImage.Nx() - 1.0, node.y});
     else
@@ -224,11 +226,6 @@ void TReportBuilder::AddAreasAndRoughness(const TExtent& areas, const TRoughness
     });
     FLines << "Zmean: " + Fixed(stats.Zmean) << "Ra: " + Fixed(stats.Ra) << "Rq: " + Fixed(stats.Rq)
            << "Rsk: " + Fixed(stats.Rsk) << "Rku: " + Fixed(stats.Rku);
-}
-
-double TReportBuilder::ShownRow(double row) const
-{
-    return FFlipRows ? FImage.Ny() - 1 - row : row;
 }
 
 QString TReportBuilder::LengthText(double length) const

@@ -10,16 +10,14 @@ namespace zr::view2d {
 /// Measures a selection and the whole image, and says the result in lines of text.
 class TReportBuilder {
 public:
-    /// Nodes outside the matrix are measured at its edge. With `flipRows` the rows and Y values are those that
-    /// the view's Y axis shows, which runs upwards from the last row.
+    /// Nodes outside the matrix are measured at its edge. Rows and Y values are those that the view's Y axis
+    /// shows: from the top with `rowsFromTop`, else upward from the last row. Lines and rectangles are measured
+    /// between the samples under their nodes, nominally and along the surface alike.
     static QStringList Build(const TShownMatrix& image, const TSelectionModel& selection, const QString& kindName,
-                             bool closedCurve, bool flipRows = false);
+                             bool closedCurve, bool rowsFromTop);
 
 private:
-    TReportBuilder(const TShownMatrix& image, const TSelectionModel& selection, bool flipRows);
-
-    /// The row that the view's Y axis gives a row counted from the top.
-    double ShownRow(double row) const;
+    TReportBuilder(const TShownMatrix& image, const TSelectionModel& selection, bool rowsFromTop);
 
     void AddScanRange();
     void AddNodeTable();
@@ -40,7 +38,7 @@ private:
     TSurfaceGauge FGauge;
     TSelPoints FNodes;
     QStringList FLines;
-    bool FFlipRows;
+    bool FRowsFromTop;
 };
 
 } // namespace zr::view2d

@@ -19,7 +19,7 @@ const test::TMatrixFixture Ramp{
 
 /// Of a region kind the node is the seed.
 std::string Report(IZRDataField* field, TSelectionType kind, const TSelPoints& nodes, bool closed = false,
-                   bool flipRows = false)
+                   bool rowsFromTop = false)
 {
     const TShownMatrix image(field, TPZRMatrixData(field)->GetRange().value_or(TRange{}));
     TSelectionModel selection;
@@ -28,7 +28,7 @@ std::string Report(IZRDataField* field, TSelectionType kind, const TSelPoints& n
     selection.StoreSelection(nodes);
     if (IsRegion(kind))
         selection.SelectRegions({static_cast<int>(nodes[0].x), static_cast<int>(nodes[0].y)}, IsHigh(kind));
-    return TReportBuilder::Build(image, selection, "Kind", closed, flipRows).join('\n').toStdString();
+    return TReportBuilder::Build(image, selection, "Kind", closed, rowsFromTop).join('\n').toStdString();
 }
 
 TEST(Report, LineOnARampWithHeightsInAnotherUnit)
@@ -39,8 +39,8 @@ Kind
 -----------------------------------
 No X   Y   X,µm    Y,µm    Z,µm   
 -----------------------------------
-1  2   1   1.000   0.500   0.750  
-2  10  1   5.000   0.500   3.750  
+1  2   7   1.000   3.500   0.750  
+2  10  7   5.000   3.500   3.750  
 -----------------------------------
 Nominal length: 4.000 µm
 Full length: 5.000 µm
@@ -74,7 +74,7 @@ TEST(Report, FiguresOfEachKindOnAxesThatStartAwayFromZero)
         {Line, {{3, 8}, {0, 0}}, "Nominal length: 4.272 µm\nFull length: 4.418 µm"},
         {Line, {{-7, 0}, {900, 0}}, "Nominal length: 5.000 µm\nFull length: 6.250 µm"},
         {Line, {{1, 1}, {1, 1}}, "Full length: 0.000 µm\nRatio Nominal/Full: 0.000"},
-        {LineX, {{0, 2}}, "Y = 1.0 um\nNominal length: 5.000 µm\nFull length: 6.250 µm"},
+        {LineX, {{0, 2}}, "Y = 3.0 um\nNominal length: 5.000 µm\nFull length: 6.250 µm"},
         {LineY, {{4, 0}}, "X = 102.0 um\nNominal length: 4.000 µm\nFull length: 4.000 µm"},
         {Rect, {{6, 4}, {2, 0}}, "4.000 µm•µm\nFull area: 5.000 µm•µm\nRatio Nominal/Full: 0.800\nZmean: 1500.000"},
         {Rect, {{0, 0}, {1, 1}}, "Nominal area: 250000.000 nm•nm"},
@@ -93,13 +93,47 @@ TEST(Report, FiguresOfEachKindOnAxesThatStartAwayFromZero)
         EXPECT_THAT(Report(field, kind, nodes, true), HasSubstr(lines));
 }
 
-TEST(Report, RowsAndYValuesFollowAnUpwardYAxis)
+TEST(Report, NodesReadAsTheSamplesUnderThemOnEitherYAxis)
 {
-    // Row 1 from the top is row 7 of the 9 on an axis that runs upwards; the height is that of row 1.
+    // 11 by 9 samples 1 nm apart, each as high as 10 nm times its matrix row; a node inside a sample reads that sample.
     const IH<IZRDataField> field = test::MakeMatrix({.Nx = 11, .Ny = 9, .Height = [](int, int y) { return 10.0 * y; }});
-    EXPECT_THAT(Report(field, Point, {{2, 1}}, false, true), HasSubstr("1  2   7   2.000   7.000   10.000 "));
-    EXPECT_THAT(Report(field, LineX, {{0, 1}}, false, true), HasSubstr("Y = 7.0 nm"));
-    EXPECT_THAT(Report(field, LineX, {{0, 1}}, false, false), HasSubstr("Y = 1.0 nm"));
+    const struct {
+        bool RowsFromTop;
+        TDPoint Node;
+        const char* Row;
+    } cases[] = {
+        {false, {0.5, 8.5}, "1  0   0   0.000   0.000   80.000 "},
+        {false, {10.9, 0.1}, "1  10  8   10.000  8.000   0.000  "},
+        {false, {4.5, 2.5}, "1  4   6   4.000   6.000   20.000 "},
+        {true, {0.5, 8.5}, "1  0   8   0.000   8.000   80.000 "},
+        {true, {4.5, 2.5}, "1  4   2   4.000   2.000   20.000 "},
+    };
+    for (const auto& [fromTop, node, row] : cases)
+        EXPECT_THAT(Report(field, Point, {node}, false, fromTop), HasSubstr(row)) << fromTop;
+    EXPECT_THAT(Report(field, LineX, {{0, 1.7}}), HasSubstr("Y = 7.0 nm"));
+    EXPECT_THAT(Report(field, LineX, {{0, 1.7}}, false, true), HasSubstr("Y = 1.0 nm"));
+}
+
+TEST(Report, NominalAndFullFiguresCoverTheSameSamples)
+{
+    // Nodes inside samples: the projection is taken between those samples, so on the ramp every ratio is 0.8.
+    const IH<IZRDataField> field = test::MakeMatrix(Ramp);
+    const struct {
+        TSelectionType Kind;
+        TSelPoints Nodes;
+        const char* Lines;
+    } cases[] = {
+        {Rect,
+         {{2.1, 1.1}, {3.9, 2.9}},
+         "Nominal area: 250000.000 nm•nm\nFull area: 312500.000 nm•nm\nRatio Nominal/Full: 0.800"},
+        {Rect, {{3.9, 2.9}, {2.1, 1.1}}, "Ratio Nominal/Full: 0.800"},
+        {Line,
+         {{2.1, 1.5}, {3.9, 1.5}},
+         "Nominal length: 500.000 nm\nFull length: 625.000 nm\nRatio Nominal/Full: 0.800"},
+        {Line, {{7.9, 4.2}, {2.1, 1.5}}, "Ratio Nominal/Full: 0.8"},
+    };
+    for (const auto& [kind, nodes, lines] : cases)
+        EXPECT_THAT(Report(field, kind, nodes), HasSubstr(lines));
 }
 
 TEST(Report, IsolineAveragesItsRegions)

@@ -132,13 +132,13 @@ TEST_F(Selection, ClosedCurveKeepsItsNodesThroughGridAndClipboard)
     grid.editItem(grid.item(0, 2));
     test::Enter(*grid.findChild<QLineEdit*>(), "190");
     test::Settle();
-    const TSelPoints closed{{1, 9}, {50, 0}, {50, 50}, {1, 9}};
-    EXPECT_EQ(Nodes(), closed);
+    // The row alone moves; the block keeps whole indices.
+    EXPECT_EQ(Nodes(), (TSelPoints{{1.5, 9}, {50, 0}, {50, 50}, {1.5, 9}}));
 
     Press("LBCopyTable");
     Press("SelectRectBtn");
     Press("LBPasteTable");
-    EXPECT_EQ(Nodes(), closed);
+    EXPECT_EQ(Nodes(), (TSelPoints{{1, 9}, {50, 0}, {50, 50}, {1, 9}}));
 }
 
 TEST_F(Selection, PastedSeedGrowsOnlyInsideTheMatrix)

@@ -80,7 +80,7 @@ void TNodesGroup::UpdateNodes()
         const TShownMatrix& matrix = view->Matrix();
         SGNodes->ShowNodes(view->Selection().GetSelection(),
                            {matrix.Info(), matrix.X().Factor, matrix.Y().Factor, matrix.X().Unit, matrix.Y().Unit,
-                            !view->Options().LeftTopAxis});
+                            view->Options().LeftTopAxis});
     }
     SGNodes->setEnabled(kind < TSelectionType::LineX && !SGNodes->Nodes().empty());
 }

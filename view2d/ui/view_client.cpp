@@ -93,4 +93,9 @@ void TView2D::RedrawIfType(TSelectionType type)
         Form()->Image().Redraw();
 }
 
+bool TView2D::RowsFromTop() const
+{
+    return Form() && Form()->Options().LeftTopAxis;
+}
+
 } // namespace zr::view2d

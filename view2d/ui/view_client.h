@@ -26,6 +26,7 @@ public:
     TPoint DataToPixel(double x, double y) const override;
     bool PaintHandler(TSelectionType type, bool add, TSelPaintEvent handler) override;
     void RedrawIfType(TSelectionType type) override;
+    bool RowsFromTop() const override;
 
 private:
     TForm* CreateForm() override;

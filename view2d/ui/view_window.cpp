@@ -127,9 +127,11 @@ void TFView2D::PaletteChanged(bool final)
 void TFView2D::SetOptions(const TViewOptions& options)
 {
     const bool curveChanged = options.ClosedCurve != FOptions.ClosedCurve && FSelection.Kind() == TSelectionType::Curve;
+    // Whoever shows the selection's rows, such as a profile's nodes grid, reads them anew.
+    const bool rowsTurned = options.LeftTopAxis != FOptions.LeftTopAxis;
     FOptions = options;
     ShowOptions();
-    if (curveChanged)
+    if (curveChanged || rowsTurned)
         FSelection.SelectionChanged();
     else
         UpdatePages();
@@ -196,11 +198,6 @@ void TFView2D::KeepAspect(TWMSizing& sizing) const
     sizing.ClientSize.setHeight(TruncToInt(imageWidth * FMatrix.Ny() / FMatrix.Nx()) + ExtraSize().height());
 }
 
-int TFView2D::FlipRow(int row) const
-{
-    return FOptions.LeftTopAxis ? row : FMatrix.Ny() - 1 - row;
-}
-
 void TFView2D::ShowCursorInfo(const QMouseEvent* event)
 {
     const QPoint pixel = event->position().toPoint();
@@ -208,7 +205,7 @@ void TFView2D::ShowCursorInfo(const QMouseEvent* event)
         return;
     const TDPoint point = GQMatrixImage->PixelToData(pixel);
     const TPoint sample{TruncToInt(point.x), TruncToInt(point.y)};
-    const TCursorInfo info = DescribeSample(FMatrix, sample, FlipRow(sample.Y));
+    const TCursorInfo info = DescribeSample(FMatrix, sample, RowAxis().Shown(sample.Y));
     emit FHub.CursorMoved(info);
     ModuleHost->ShowStatusText(info.Status);
 }
@@ -224,13 +221,13 @@ TColor TFView2D::GQPaletteBarGetBarColor(double position) const
 QStringList TFView2D::MeasurementReport() const
 {
     return TReportBuilder::Build(FMatrix, FSelection.Model(), SelectionKindName(FSelection.Kind()),
-                                 FOptions.ClosedCurve, !FOptions.LeftTopAxis);
+                                 FOptions.ClosedCurve, FOptions.LeftTopAxis);
 }
 
-QImage TFView2D::DrawPicture()
+QImage TFView2D::DrawPictureAt(double ratio)
 {
     layout()->activate();
-    return JoinPictures(GQMatrixImage->SaveToBitmap(), GQPaletteBar->SaveToBitmap(), Qt::Horizontal);
+    return JoinPictures(GQMatrixImage->SaveToBitmap(ratio), GQPaletteBar->SaveToBitmap(ratio), Qt::Horizontal);
 }
 
 TStatus TFView2D::SaveText(const QString& path, int)
@@ -244,7 +241,7 @@ TStatus TFView2D::SaveText(const QString& path, int)
 
 void TFView2D::AddToReport(IZRReport& report)
 {
-    report.AddPicture(DrawPicture());
+    report.AddPicture(ReportPicture(report));
     report.AddText(ReportLines());
     report.AddText(MeasurementReport());
     report.EndEntry();

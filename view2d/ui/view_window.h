@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/view_form.h"
+#include "platform/data/row_axis.h"
 #include "view2d/ui/view_hub.h"
 #include "view2d/ui/view_selection.h"
 
@@ -36,13 +37,13 @@ public:
     int GetZoom() const;
     void SetZoom(int percent);
 
-    /// Between a row counted from the top and its number on the Y axis.
-    int FlipRow(int row) const;
+    /// How the Y axis numbers the rows.
+    TRowAxis RowAxis() const { return {FMatrix.Ny(), FOptions.LeftTopAxis}; }
     QStringList MeasurementReport() const;
 
     void Dispatch(TMessage& message) override;
     void FormActivate() override;
-    QImage DrawPicture() override;
+    QImage DrawPictureAt(double ratio) override;
 
 protected:
     void FormDestroy() override;

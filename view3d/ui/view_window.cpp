@@ -134,9 +134,9 @@ void TFView3D::PaletteChanged(IZRClass* palette)
         OpenGL->Redraw();
 }
 
-QImage TFView3D::DrawPicture()
+QImage TFView3D::DrawPictureAt(double ratio)
 {
-    return OpenGL->Picture();
+    return ratio <= devicePixelRatioF() ? OpenGL->Picture() : OpenGL->PictureAt(ratio);
 }
 
 QStringList TFView3D::ReportLines()
@@ -154,7 +154,7 @@ void TFView3D::OpenGLPaint()
     if (!FRender.FMoving)
         wait.emplace();
     FFrameTime.start();
-    FRender.FPixelRatio = devicePixelRatioF();
+    FRender.FPixelRatio = OpenGL->RenderRatio();
     FRender.Paint();
 }
 
@@ -162,7 +162,8 @@ void TFView3D::FinishFrame(QPainter& painter)
 {
     if (FViewSettings.DrawInfo && !FViewSettings.SingleColorMaterial) {
         UpdatePaletteBar();
-        painter.drawImage(OpenGL->width() - PaletteBar->width(), PaletteBarTop, PaletteBar->SaveToBitmap());
+        painter.drawImage(OpenGL->width() - PaletteBar->width(), PaletteBarTop,
+                          PaletteBar->SaveToBitmap(painter.device()->devicePixelRatioF()));
     }
     // The status bar repaints itself at once, which it must not do inside the panel's paint event.
     QTimer::singleShot(0, this, [this, milliseconds = FFrameTime.elapsed()] {

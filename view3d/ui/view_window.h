@@ -29,7 +29,7 @@ public:
     void ApplyViewSettings();
     const TMatrix3DRender& Render() const { return FRender; }
 
-    QImage DrawPicture() override;
+    QImage DrawPictureAt(double ratio) override;
     void FormActivate() override;
 
 protected:

@@ -84,14 +84,14 @@ void TFCoan::IMDrawBuffer(QPainter& painter) const
         IM->BottomAxis().DrawLineAt(painter, plot, 0, clGray.ToQColor());
 }
 
-QImage TFCoan::DrawPicture()
+QImage TFCoan::DrawPictureAt(double ratio)
 {
-    return IM->SaveToBitmap();
+    return IM->SaveToBitmap(ratio);
 }
 
 QStringList TFCoan::ReportLines()
 {
-    const TRect& area = FComparison.Area;
+    const TRect area = RowAxisOf(FFirst).Shown(FComparison.Area);
     return {QString("Compare %1 of %2 and absolute values of %3")
                 .arg(FComparison.Absolute ? "absolute values" : "1st order derivative", UniqueName(FFirst),
                      UniqueName(FSecond)),

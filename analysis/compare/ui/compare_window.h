@@ -15,7 +15,7 @@ public:
     /// Asks for the second image, and throws `TCancelled` when the user declines.
     explicit TFCoan(IZRClass* owner);
 
-    QImage DrawPicture() override;
+    QImage DrawPictureAt(double ratio) override;
 
 private:
     QStringList ReportLines() override;

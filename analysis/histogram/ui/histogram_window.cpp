@@ -142,19 +142,19 @@ void TFHistogram::ASaveTopsExecute(const QString& name, TRange limits)
         ShowResult(result);
 }
 
-QImage TFHistogram::RowPicture(TRow row) const
+QImage TFHistogram::RowPicture(TRow row, double ratio) const
 {
     const std::pair<TGQBufferedImage*, TGQBufferedImage*> panes[] = {
         {IMHD, IMInfoHD}, {IMOD, IMInfoOD}, {IMTD, IMInfoTD}};
-    return JoinPictures(panes[row].first->SaveToBitmap(), panes[row].second->SaveToBitmap(), Qt::Horizontal);
+    return JoinPictures(panes[row].first->SaveToBitmap(ratio), panes[row].second->SaveToBitmap(ratio), Qt::Horizontal);
 }
 
-QImage TFHistogram::DrawPicture()
+QImage TFHistogram::DrawPictureAt(double ratio)
 {
-    QImage picture = RowPicture(HeightRow);
+    QImage picture = RowPicture(HeightRow, ratio);
     if (FAnalysis.IsMatrix())
-        picture = JoinPictures(picture, RowPicture(OrientationRow), Qt::Vertical);
-    return JoinPictures(picture, RowPicture(TiltRow), Qt::Vertical);
+        picture = JoinPictures(picture, RowPicture(OrientationRow, ratio), Qt::Vertical);
+    return JoinPictures(picture, RowPicture(TiltRow, ratio), Qt::Vertical);
 }
 
 TStatus TFHistogram::SaveText(const QString& path, int)

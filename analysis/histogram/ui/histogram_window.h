@@ -26,7 +26,7 @@ public:
     double GetMarker(int index) const { return index == 0 || index == 1 ? FAnalysis.Markers[index] : 0; }
 
     void FormActivate() override;
-    QImage DrawPicture() override;
+    QImage DrawPictureAt(double ratio) override;
 
 signals:
     void MarkersChanged();
@@ -44,7 +44,7 @@ private:
     void MakeMenus();
     void ASaveTopsExecute(const QString& name, TRange limits);
     /// A chart with its information beside it.
-    QImage RowPicture(TRow row) const;
+    QImage RowPicture(TRow row, double ratio = 1) const;
 
     TFPHistogram& FPage;
     TAnalysis FAnalysis;

@@ -90,10 +90,11 @@ void TFIndanRes::miSaveTextFileClick()
         ReportFailure(SaveText(choice->Path, 0));
 }
 
-QImage TFIndanRes::DrawPicture()
+QImage TFIndanRes::DrawPictureAt(double ratio)
 {
-    const auto row = [this](int first) {
-        return JoinPictures(FCharts[first]->SaveToBitmap(), FCharts[first + 1]->SaveToBitmap(), Qt::Horizontal);
+    const auto row = [this, ratio](int first) {
+        return JoinPictures(FCharts[first]->SaveToBitmap(ratio), FCharts[first + 1]->SaveToBitmap(ratio),
+                            Qt::Horizontal);
     };
     return JoinPictures(row(0), row(2), Qt::Vertical);
 }

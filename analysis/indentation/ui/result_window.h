@@ -20,7 +20,7 @@ class TFIndanRes final : public TViewForm {
 public:
     explicit TFIndanRes(const TSeriesVector& series);
 
-    QImage DrawPicture() override;
+    QImage DrawPictureAt(double ratio) override;
 
 private:
     QStringList TextFormats() const override { return {"Text file"}; }

@@ -52,11 +52,12 @@ TEST(PolarCoordinates, EditsAndSliderChangeOnlyTheirOwnValue)
 
 TEST(NodesGrid, TakesIndicesAndPositionsAndUndoesBadEntries)
 {
-    TNodeAxes axes{.FactorX = 0.001, .FactorY = 1, .UnitX = "µm", .UnitY = "nm", .FlipRows = true};
+    // Rows count upward from the last: the node on matrix row 20 reads row 79 and Y = 7.9 nm.
+    TNodeAxes axes{.FactorX = 0.001, .FactorY = 1, .UnitX = "µm", .UnitY = "nm"};
     axes.Info.Nx = axes.Info.Ny = 100;
     axes.Info.X.Scale = 5000;
     axes.Info.Y.Scale = 0.1F;
-    const TDPoint start{7.5, 20};
+    const TDPoint start{7.5, 20.6};
 
     using enum TNodesGrid::TColumn;
     const struct {
@@ -65,10 +66,11 @@ TEST(NodesGrid, TakesIndicesAndPositionsAndUndoesBadEntries)
         TDPoint Node;
         const char* Shown;
     } cases[] = {
-        {PositionX, "12,5", {2, 20}, "10.000"},
-        {PositionX, "9999", {99, 20}, "495.000"},
-        {PositionY, "3", {7, 69}, "3.000"},
-        {IndexY, "99", {7, 0}, "99"},
+        {PositionX, "12,5", {2, 20.6}, "10.000"},
+        {PositionX, "9999", {99, 20.6}, "495.000"},
+        {IndexX, "3", {3, 20.6}, "3"},
+        {PositionY, "3", {7.5, 69}, "3.000"},
+        {IndexY, "99", {7.5, 0}, "99"},
         {IndexX, "100", start, "7"},
         {IndexX, "x-7", start, "7"},
         {PositionY, ".", start, "7.900"},

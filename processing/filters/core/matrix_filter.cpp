@@ -57,11 +57,11 @@ QString ResultName(const TFilterParameters& parameters)
                              WindowSpan(parameters.Fx), WindowSpan(parameters.Fy));
 }
 
-QString ResultDescription(const TFilterParameters& parameters, int nx, int ny)
+QString ResultDescription(const TFilterParameters& parameters, int nx, int ny, const TRowAxis& rows)
 {
     if (!parameters.Rect)
         return ResultName(parameters);
-    const TRect rect = parameters.Rect->ClampedTo(nx, ny);
+    const TRect rect = rows.Shown(parameters.Rect->ClampedTo(nx, ny));
     return ResultName(parameters)
            + QString::asprintf(" inside rect (%d;%d - %d;%d)", rect.Left, rect.Top, rect.Right, rect.Bottom);
 }

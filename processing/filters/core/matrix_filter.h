@@ -2,6 +2,7 @@
 
 #include "framework/core/parameters.h"
 #include "platform/data/matrix_data.h"
+#include "platform/data/row_axis.h"
 #include "processing/filters/core/filter_task.h"
 
 namespace zr::filters {
@@ -30,8 +31,8 @@ struct TFilterParameters {
 QString ResultName(const TFilterParameters& parameters);
 
 /// The name, and where a rectangle was given " inside rect (left;top - right;bottom)" with the columns and
-/// rows that were filtered, both ends included.
-QString ResultDescription(const TFilterParameters& parameters, int nx, int ny);
+/// rows that were filtered, both ends included, and the rows counted as the view's Y axis counts them.
+QString ResultDescription(const TFilterParameters& parameters, int nx, int ny, const TRowAxis& rows);
 
 /// Filters the samples as 32-bit integers. One that the filter does not change keeps its exact value,
 /// as does one whose window holds a sample that is not finite.

@@ -44,7 +44,7 @@ TEST_F(FilterCommands, RefusedRunLeavesNothingAndARectangleIsClamped)
     EXPECT_EQ(Service<IProtocol>().GetProtocol(Source->GetDataSet()), std::nullopt);
 
     ASSERT_TRUE(Host().RunFunction("Filter: Pulse", "/r=5;99;-4;0"));
-    EXPECT_EQ(Host().ActiveDataField()->GetDescription(), "Pulse filter 3x3 inside rect (0;0 - 5;8)");
+    EXPECT_EQ(Host().ActiveDataField()->GetDescription(), "Pulse filter 3x3 inside rect (0;8 - 5;0)");
     ExpectHeights(
         Host().ActiveDataField(), [](int x, int y) { return x == 8 && y == 4 ? 900 : 7; }, 0);
 }
@@ -55,7 +55,8 @@ TEST_F(FilterCommands, TheViewsRectangleConfinesTheRun)
     ExpectDialog([](QDialog& dialog) { dialog.accept(); });
     Trigger("Functions/Filters/Pulse filter");
 
-    EXPECT_EQ(Host().ActiveDataField()->GetDescription(), "Pulse filter 3x3 inside rect (5;1 - 11;6)");
+    // Rows 1 to 6 from the top are rows 7 to 2 of the view's Y axis.
+    EXPECT_EQ(Host().ActiveDataField()->GetDescription(), "Pulse filter 3x3 inside rect (5;7 - 11;2)");
     ExpectHeights(
         Host().ActiveDataField(), [](int x, int y) { return x == 2 && y == 4 ? 900 : 7; }, 0);
 }

@@ -128,8 +128,11 @@ TEST(FilterNames, StateTheWindowAppliedAndTheRectangleWhereOneWasGiven)
     };
     for (const auto& [parameters, name, description] : cases) {
         EXPECT_EQ(ResultName(parameters), name);
-        EXPECT_EQ(ResultDescription(parameters, 12, 30), description);
+        EXPECT_EQ(ResultDescription(parameters, 12, 30, {.Ny = 30, .FromTop = true}), description);
     }
+    // With the Y axis counting up from the last row, the upper edge reads the higher row.
+    EXPECT_EQ(ResultDescription(cases[2].Parameters, 12, 30, {.Ny = 30, .FromTop = false}),
+              "Medium filter 1x3 inside rect (5;27 - 10;9)");
 }
 
 } // namespace

@@ -18,7 +18,8 @@ IH<IZRDataField> RunFilter(IZRDataField* source, const std::optional<TFilterPara
     if (!matrix || !parameters)
         return {};
 
-    const QString description = ResultDescription(*parameters, matrix->GetNx(), matrix->GetNy());
+    // Rows as the view's Y axis shows them; the record keeps the matrix rows.
+    const QString description = ResultDescription(*parameters, matrix->GetNx(), matrix->GetNy(), RowAxisOf(source));
     return MakeResultField(source, {ResultName(*parameters), description}, nullptr, [&](TPZRMatrixData& result) {
         const TProgress progress;
         return FilterMatrix(result, *parameters, std::bind_front(&TProgress::Set, &progress));

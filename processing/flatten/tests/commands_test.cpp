@@ -20,15 +20,15 @@ TEST(FlattenCommands, RepairWhatIsSelectedAndRecordIt)
         const char* Title;
         const char* Record;
     } cases[] = {
-        {"FlattenBtn", LineX, {{0, 3.7}}, "Flatten X-line 3", "zrflatten~DataField=Topography DirX=1 pos=3"},
+        {"FlattenBtn", LineX, {{0, 3.7}}, "Flatten X-line 28", "zrflatten~DataField=Topography DirX=1 pos=3"},
         {"FlattenBtn", LineY, {{5.2, 0}}, "Flatten Y-line 5", "zrflatten~DataField=Topography DirX=0 pos=5"},
-        {"FlattenBtn", Rect, corners, "Flatten rect [2;1;8;6]", "zrflatten~DataField=Topography Rect=2;1;8;6"},
-        {"FlattenAreaYdirBtn", Rect, corners, "Flatten rect [2;1;8;6] on Y-direction",
+        {"FlattenBtn", Rect, corners, "Flatten rect [2;30;8;25]", "zrflatten~DataField=Topography Rect=2;1;8;6"},
+        {"FlattenAreaYdirBtn", Rect, corners, "Flatten rect [2;30;8;25] on Y-direction",
          "zrflattenareaydir~DataField=Topography Rect=2;1;8;6"},
         {"FlattenAreaXdirBtn",
          Rect,
          {{-3, 40}, {7, 2}},
-         "Flatten rect [0;2;7;31] on X-direction",
+         "Flatten rect [0;29;7;0] on X-direction",
          "zrflattenareaxdir~DataField=Topography Rect=-3;2;7;40"},
     };
 

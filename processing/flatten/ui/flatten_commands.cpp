@@ -64,16 +64,18 @@ void TCmdFlattenBase::DescribeSelection(const TSelection& selection, TParameterL
 
 bool TCmdFlattenBase::Run(IZRDataField* field, const TParameterList& items)
 {
+    // The record keeps the matrix rows; the name gives them as the view's Y axis shows them.
     const std::optional<TRect> rect = items.RectValue(RectKey);
     if (!rect)
         return false;
     // The name gives the samples that the repair reaches; the record keeps the rectangle as drawn.
     const TPZRMatrixData source(field);
     const TRect repaired = source ? rect->ClampedTo(source->GetNx(), source->GetNy()) : rect->Ordered();
-    return Repair(field, "Flatten rect [" + FormatRect(repaired) + "]" + FTitleSuffix, [&](TPZRMatrixData& matrix) {
-        FRepair(*matrix, *rect);
-        return true;
-    });
+    return Repair(field, "Flatten rect [" + FormatRect(RowAxisOf(field).Shown(repaired)) + "]" + FTitleSuffix,
+                  [&](TPZRMatrixData& matrix) {
+                      FRepair(*matrix, *rect);
+                      return true;
+                  });
 }
 
 bool TCmdFlattenBase::Repair(IZRDataField* field, const QString& title,
@@ -119,7 +121,8 @@ bool TCmdFlatten::Run(IZRDataField* field, const TParameterList& items)
     const bool horizontal = items.Value(DirectionKey) == "1";
     if (!horizontal && items.Value(DirectionKey) != "0")
         return TCmdFlattenBase::Run(field, items);
-    return Repair(field, (horizontal ? "Flatten X-line " : "Flatten Y-line ") + QString::number(*pos),
+    const int shown = horizontal ? RowAxisOf(field).Shown(*pos) : *pos;
+    return Repair(field, (horizontal ? "Flatten X-line " : "Flatten Y-line ") + QString::number(shown),
                   [&](TPZRMatrixData& matrix) { return FlattenLine(*matrix, horizontal, *pos); });
 }
 
