@@ -1,14 +1,17 @@
 #include "host/core/data_files.h"
 
+#include "api/host.h"
 #include "api/protocol.h"
 #include "host/core/core.h"
 #include "host/core/guard.h"
+#include "platform/system/progress.h"
 #include "platform/system/safe_file.h"
 #include "platform/widgets/dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace zr::host {
 
@@ -82,7 +85,15 @@ IH<IZRDataSet> TDataFiles::Load(const QString& path)
     }
     const IH<IZRDataSet> dataSet = FCore.DataSets.Create().Get();
     dataSet->SetName(AbsolutePath(path));
-    if (!ReportFailure(RunFiler([&] { return filer->Load(path, dataSet); }, CannotRead, path)))
+    TStatus loaded;
+    {
+        // A large file takes seconds; the readers tell the progress bar how far they are.
+        FCore.Host.BeginProgress();
+        const auto end = qScopeGuard([this] { FCore.Host.EndProgress(); });
+        const TProgressScope progress([this](double percent) { return FCore.Host.SetProgress(percent); });
+        loaded = RunFiler([&] { return filer->Load(path, dataSet); }, CannotRead, path);
+    }
+    if (!ReportFailure(loaded))
         return {};
     dataSet->SetModified(false);
     return dataSet;

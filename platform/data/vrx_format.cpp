@@ -1,6 +1,7 @@
 #include "platform/data/vrx_format.h"
 
 #include "platform/system/byte_reader.h"
+#include "platform/system/progress.h"
 #include "platform/system/safe_file.h"
 
 #include <QBuffer>
@@ -164,8 +165,13 @@ TStatus DecodeVrx(QByteArrayView bytes, IZRDataSet& target, const QString& sourc
 TStatus LoadVrxFile(const QString& path, IZRDataSet& target)
 {
     QByteArray bytes;
-    const TStatus read = ReadWholeFile(path, bytes);
-    return read ? DecodeVrx(bytes, target, path) : read;
+    {
+        // Decoding takes a small part of the time that reading takes.
+        const TProgressScope reading(0, 90);
+        if (const TStatus read = ReadWholeFile(path, bytes); !read)
+            return read;
+    }
+    return DecodeVrx(bytes, target, path);
 }
 
 } // namespace zr
