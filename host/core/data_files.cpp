@@ -53,6 +53,9 @@ IZRDataSet* TDataFiles::Open(const QString& path)
     const IH<IZRDataSet> dataSet = Load(path);
     if (!dataSet)
         return nullptr;
+    // The pages of the active data and the views that the companions open compute their pictures
+    // and figures at once, which takes a while on a large scan.
+    const TWaitCursor busy;
     FCore.DataSets.Add(dataSet);
     FCore.Active.SetDataSet(dataSet);
 
