@@ -5,9 +5,12 @@
 #include "platform/data/text_format.h"
 #include "platform/data/text_syntax.h"
 #include "platform/data/vrx_format.h"
+#include "platform/system/progress.h"
+#include "platform/system/safe_file.h"
 #include "tests/support/printers.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -177,6 +180,31 @@ TEST(TextFormat, WritesTheFewestDigitsThatReadBack)
     rows.removeIf([](const QString& row) { return row.startsWith('#') || row.isEmpty(); });
     EXPECT_THAT(rows, ElementsAre("13.696\t0.30000000000000004\t-1e-300", "13.696\t0.1\t16777216", "12.34\t-0.05\t0",
                                   "0.05\t1.5"));
+}
+
+TEST(TextFormat, TellsHowFarItIsAndStopsWhenAsked)
+{
+    const QTemporaryDir folder;
+    QStringList rows;
+    for (int row = 0; row < 1000; ++row)
+        rows.append(QString("%1 %2 3 4 5 6 7 8 9").arg(row).arg(-row));
+    ASSERT_TRUE(WriteTextFile(folder.filePath("m.txt"), rows));
+
+    std::vector<double> percents;
+    {
+        const TProgressScope progress([&](double percent) { return percents.push_back(percent), false; });
+        ASSERT_TRUE(LoadTextFile(folder.filePath("m.txt"), *TZRDataSet::Create()));
+    }
+    ASSERT_GT(percents.size(), 10u);
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+    EXPECT_LE(percents.front(), 20);
+    EXPECT_GT(percents.back(), 90);
+    EXPECT_LE(percents.back(), 100);
+
+    const IH<TZRDataSet> target = TZRDataSet::Create();
+    const TProgressScope stopping([](double percent) { return percent > 50; });
+    EXPECT_THAT(LoadTextFile(folder.filePath("m.txt"), *target).Error().toStdString(), HasSubstr(StoppedReason));
+    EXPECT_TRUE(target->ListFields().empty());
 }
 
 TEST(TextFormat, ReportsTheLineAndAddsNothing)
