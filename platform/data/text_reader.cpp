@@ -110,9 +110,9 @@ void ReadRows(const TBlock& block, int decimalShift, Cells cellsOf, Store store)
     }
 }
 
-/// A block of `size` bytes for the samples of a large matrix. Huge pages spare the system one page
-/// fault for every 4 KiB, which would take as long as reading the numbers.
-std::vector<std::byte> SampleBlock(std::size_t size)
+/// An empty block with room for `size` bytes of samples of a large matrix. Huge pages spare the
+/// system one page fault for every 4 KiB, which would take as long as reading the numbers.
+std::vector<std::byte> SampleRoom(std::size_t size)
 {
     std::vector<std::byte> block;
     block.reserve(size);
@@ -122,7 +122,6 @@ std::vector<std::byte> SampleBlock(std::size_t size)
     const std::uintptr_t last = (start + size) & ~(hugePage - 1);
     if (last > first)
         madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-    block.resize(size);
     return block;
 }
 
@@ -141,13 +140,18 @@ TReadField ReadMatrix(const TBlock& block)
                      .Info = {nx, ny, ReadAxis(block, "X", Width, XOffset, nx),
                               ReadAxis(block, "Y", Height, YOffset, ny), MakeAxisInfo("Z", unit.Unit), dt8r}};
     field.Name = CommentOr(block, Name, field.Type);
-    field.Samples = SampleBlock(SampleBlockSize(field.Info));
-    const std::span<double> samples = SamplesAs<double>(std::span(field.Samples));
+    // Each row is read into a small buffer that stays in the cache and then appended, so that the
+    // large block is written once.
+    field.Samples = SampleRoom(SampleBlockSize(field.Info));
+    std::vector<double> row(nx);
     ReadRows(
-        block, reading.Shift, [&](std::size_t row) { return samples.subspan(row * nx, nx); },
-        [](std::size_t, std::span<double>) {});
-    if (reading.Factor != 1)
-        std::ranges::transform(samples, samples.begin(), [&](double value) { return value * reading.Factor; });
+        block, reading.Shift, [&](std::size_t) { return std::span(row); },
+        [&](std::size_t, std::span<double> cells) {
+            if (reading.Factor != 1)
+                std::ranges::transform(cells, cells.begin(), [&](double value) { return value * reading.Factor; });
+            const auto bytes = std::as_bytes(cells);
+            field.Samples.insert(field.Samples.end(), bytes.begin(), bytes.end());
+        });
     return field;
 }
 
