@@ -89,14 +89,17 @@ IH<IZRDataSet> TDataFiles::Load(const QString& path)
     const IH<IZRDataSet> dataSet = FCore.DataSets.Create().Get();
     dataSet->SetName(AbsolutePath(path));
     TStatus loaded;
+    bool stopped = false;
     {
         // A large file takes seconds; the readers tell the progress bar how far they are.
         FCore.Host.BeginProgress();
         const auto end = qScopeGuard([this] { FCore.Host.EndProgress(); });
-        const TProgressScope progress([this](double percent) { return FCore.Host.SetProgress(percent); });
+        const TProgressScope progress(
+            [this, &stopped](double percent) { return stopped = FCore.Host.SetProgress(percent); });
         loaded = RunFiler([&] { return filer->Load(path, dataSet); }, CannotRead, path);
     }
-    if (!ReportFailure(loaded))
+    // Whoever stopped the reading knows why nothing opened.
+    if (stopped || !ReportFailure(loaded))
         return {};
     dataSet->SetModified(false);
     return dataSet;
