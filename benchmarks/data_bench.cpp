@@ -79,7 +79,7 @@ void DecodeText(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadFieldsFromText(text.data(), *TZRDataSet::Create(), {}));
 }
-BENCHMARK(DecodeText)->Arg(1024);
+BENCHMARK(DecodeText)->Arg(1024)->Arg(4096);
 
 } // namespace
 

@@ -65,6 +65,8 @@ IZRDataField* RecordedField(IZRDataSet* target, const TParameterList& parameters
 
 void ShowResult(IZRDataField* result)
 {
+    // The new view and the pages that follow it compute their pictures and figures at once.
+    const TWaitCursor wait;
     if (auto* views = FindService<IView2DServiceObject>(); !views || !views->ShowView(result))
         ModuleHost->SetActiveDataField(result);
 }

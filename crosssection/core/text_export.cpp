@@ -2,6 +2,7 @@
 
 #include "platform/data/matrix_data.h"
 #include "platform/system/ansi_text.h"
+#include "platform/system/numbers.h"
 
 namespace zr::crosssection {
 namespace {
@@ -19,7 +20,8 @@ public:
 
     void Text(const QString& text, int width = CellWidth) { FText += "  " + text.leftJustified(width).toUtf8(); }
     void Title(const QString& name, const QString& unit) { Text(name + ", " + unit); }
-    void Number(double value) { Text(QString::number(value, 'f', 2)); }
+    /// The cells of profile tables are floats, so a float's digits give a value back.
+    void Number(double value) { Text(ExactText(static_cast<float>(value))); }
 
     QByteArray Finish()
     {

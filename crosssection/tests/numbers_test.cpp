@@ -253,14 +253,14 @@ TEST(OwnTextLayouts, WriteBaseUnitsAndLeaveTheCellsOfAShorterLineBlank)
     const auto rows = [](const QByteArray& text) { return QString::fromUtf8(text).split("\r\n"); };
     EXPECT_THAT(rows(PathLinesText(profile.Lines())).mid(2),
                 ElementsAre(rule, "  Length, nm       H, nm            U, V           ", rule,
-                            "  0.00             1.50             2.00           ",
-                            "  4000.00          3000.00                         ", rule));
+                            "  0                1.5              2              ",
+                            "  4000             3000                            ", rule));
     EXPECT_THAT(
         rows(TableLinesText(profile.Lines().last(1))),
-        ElementsAre("", rule, "  Z, nm            U, V           ", rule, "  0.00             2.00           ", rule));
+        ElementsAre("", rule, "  Z, nm            U, V           ", rule, "  0                2              ", rule));
     const IH<TZRDataSet> dataSet = TZRDataSet::Create();
     EXPECT_EQ(rows(MergedTableText(BuildMergedTable(dataSet, profile.Lines()))).value(5),
-              "  4000.00          3000.00          2.00           ");
+              "  4000             3000             2              ");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "host/core/data_set_manager.h"
 #include "host/core/frame_registry.h"
 #include "host/core/object_registry.h"
+#include "platform/widgets/dialogs.h"
 
 namespace zr::host {
 
@@ -63,6 +64,8 @@ void TActiveData::DropPrivateField()
 
 void TActiveData::Announce()
 {
+    // The pages compute their figures and pictures of the new field at once, which takes a while on a large one.
+    const TWaitCursor busy;
     // The field is read anew for each receiver, because an earlier one may have changed it.
     FObjects.ForEach([this](IZRClass& object) { object.HandleEvent(ZRE_ATTACH, IH(FField).Get(), nullptr); });
     for (const TFrameRegistry* pages : FPages)

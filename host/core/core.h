@@ -17,8 +17,9 @@ namespace zr::host {
 
 /// The host without its windows: the registries and the data, wired together.
 struct TCore {
-    explicit TCore(IZRHost& host) : Modules(host, Log) {}
+    explicit TCore(IZRHost& host) : Host(host), Modules(host, Log) {}
 
+    IZRHost& Host;
     TRegistrationLog Log;
     TTexts Texts{DataFolder() + "/texts"};
     TFilerRegistry Filers;

@@ -1,14 +1,17 @@
 #include "host/core/data_files.h"
 
+#include "api/host.h"
 #include "api/protocol.h"
 #include "host/core/core.h"
 #include "host/core/guard.h"
+#include "platform/system/progress.h"
 #include "platform/system/safe_file.h"
 #include "platform/widgets/dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace zr::host {
 
@@ -50,6 +53,9 @@ IZRDataSet* TDataFiles::Open(const QString& path)
     const IH<IZRDataSet> dataSet = Load(path);
     if (!dataSet)
         return nullptr;
+    // The pages of the active data and the views that the companions open compute their pictures
+    // and figures at once, which takes a while on a large scan.
+    const TWaitCursor busy;
     FCore.DataSets.Add(dataSet);
     FCore.Active.SetDataSet(dataSet);
 
@@ -82,7 +88,18 @@ IH<IZRDataSet> TDataFiles::Load(const QString& path)
     }
     const IH<IZRDataSet> dataSet = FCore.DataSets.Create().Get();
     dataSet->SetName(AbsolutePath(path));
-    if (!ReportFailure(RunFiler([&] { return filer->Load(path, dataSet); }, CannotRead, path)))
+    TStatus loaded;
+    bool stopped = false;
+    {
+        // A large file takes seconds; the readers tell the progress bar how far they are.
+        FCore.Host.BeginProgress();
+        const auto end = qScopeGuard([this] { FCore.Host.EndProgress(); });
+        const TProgressScope progress(
+            [this, &stopped](double percent) { return stopped = FCore.Host.SetProgress(percent); });
+        loaded = RunFiler([&] { return filer->Load(path, dataSet); }, CannotRead, path);
+    }
+    // Whoever stopped the reading knows why nothing opened.
+    if (stopped || !ReportFailure(loaded))
         return {};
     dataSet->SetModified(false);
     return dataSet;

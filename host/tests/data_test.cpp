@@ -1,6 +1,7 @@
 #include "host/tests/host_fixture.h"
 #include "platform/system/program_folders.h"
 #include "platform/system/safe_file.h"
+#include "tests/support/busy_watch.h"
 #include "tests/support/printers.h"
 
 namespace zr::host {
@@ -54,6 +55,28 @@ TEST_F(HostData, TellsCompanionsOfAnOpenedFileOnlyWhenTheUserOpensIt)
     EXPECT_EQ(Host->OpenFile(Folder.filePath("./m.txt")), opened);
     EXPECT_THAT(events, ElementsAre(300, 200, 207, 12, 309, 15));
     EXPECT_EQ(Host->ActiveDataField(), opened->FieldAt(0, 0));
+    Host.reset();
+}
+
+TEST_F(HostData, ShowsProgressWhileAFileLoadsAndTheWaitCursorWhileItsViewsOpen)
+{
+    std::vector<bool> waitingAt;
+    TCompanionFactory setFactory([&](IZRClass&, int event, void*) {
+        if (event == ZRE_DATASET_OPENED)
+            waitingAt.push_back(test::TBusyWatch::IsWaiting());
+    });
+    Host->Factories()->RegisterCompanion(DataSetClassName, "Set", &setFactory);
+    QStringList rows{"# Channel: Topography"};
+    for (int row = 0; row < 300; ++row)
+        rows.append(QString("%1\t2\t3").arg(row));
+    ASSERT_TRUE(WriteTextFile(Folder.filePath("m.txt"), rows));
+
+    const test::TBusyWatch watch;
+    ASSERT_TRUE(Host->OpenFile(Folder.filePath("m.txt")));
+    EXPECT_TRUE(watch.ProgressShown);
+    EXPECT_THAT(waitingAt, ElementsAre(true));
+    EXPECT_FALSE(QApplication::overrideCursor());
+    EXPECT_FALSE(Find<QWidget>("ProgressPanel").isVisible());
     Host.reset();
 }
 

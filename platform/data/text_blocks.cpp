@@ -80,21 +80,21 @@ private:
         FBlock.Columns = FBlock.Titles.size();
     }
 
+    /// Only the first row is counted here; `ReadRow` checks the others as it reads them.
     void AddRow(std::string_view line)
     {
-        const bool first = FBlock.Cells.empty();
+        const bool first = FBlock.RowTexts.empty();
+        FBlock.RowTexts.push_back({line, FLine});
+        if (!first)
+            return;
         std::size_t count = 0;
-        for (std::string_view word; !(word = TakeWord(line)).empty(); ++count) {
-            const std::optional<double> value = ParseCell(word);
-            if (!value)
-                throw TSyntaxError{FLine, QString("\"%1\" is not a number").arg(Decoded(word.substr(0, LongestQuote)))};
-            FBlock.Cells.push_back(*value);
-        }
+        for (std::string_view rest = line; !TakeWord(rest).empty();)
+            ++count;
 
         if (!FBlock.HasContent()) {
             FBlock.FirstLine = FLine;
             FBlock.Columns = count;
-        } else if (first && count > 1 && FBlock.Columns == 1) {
+        } else if (count > 1 && FBlock.Columns == 1) {
             SplitTitlesAtBlanks();
         }
         if (count != FBlock.Columns)
@@ -116,6 +116,37 @@ private:
 };
 
 } // namespace
+
+void ReadRow(const TRowText& row, std::span<double> cells, int decimalShift)
+{
+    const auto isBlank = [](char character) { return character == ' ' || character == '\t'; };
+    const char* at = row.Text.data();
+    const char* const end = at + row.Text.size();
+    std::size_t count = 0;
+    for (;; ++count) {
+        while (at != end && isBlank(*at))
+            ++at;
+        if (at == end)
+            break;
+        double value = 0;
+        if (const char* const after = QuickNumber(at, end, decimalShift, value);
+            after && (after == end || isBlank(*after))) {
+            at = after;
+        } else {
+            const std::string_view word(at, std::find_if(at, end, isBlank));
+            at = word.data() + word.size();
+            const std::optional<double> slow = ParseCell(word, decimalShift);
+            if (!slow)
+                throw TSyntaxError{row.Line,
+                                   QString("\"%1\" is not a number").arg(Decoded(word.substr(0, LongestQuote)))};
+            value = *slow;
+        }
+        if (count < cells.size())
+            cells[count] = value;
+    }
+    if (count != cells.size())
+        throw TSyntaxError{row.Line, QString("expected %1 values, found %2").arg(cells.size()).arg(count)};
+}
 
 std::vector<TBlock> SplitIntoBlocks(QByteArrayView text)
 {

@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace zr::text_syntax {
@@ -19,6 +21,12 @@ struct TComment {
     QString Value;
 };
 
+/// A line of numbers, not yet read.
+struct TRowText {
+    std::string_view Text;
+    qsizetype Line = 0;
+};
+
 /// The lines of one field.
 struct TBlock {
     qsizetype FirstLine = 0;
@@ -26,14 +34,19 @@ struct TBlock {
     QMap<QString, TComment> Comments;
     QStringList Titles;
     std::size_t Columns = 0;
-    /// Row by row.
-    std::vector<double> Cells;
+    /// Read by `ReadRow` once the block is whole, straight into the field.
+    std::vector<TRowText> RowTexts;
 
-    std::size_t Rows() const { return Columns == 0 ? 0 : Cells.size() / Columns; }
+    std::size_t Rows() const { return RowTexts.size(); }
     bool HasContent() const { return Columns > 0; }
 };
 
 /// Splits a text into its fields, each with titles or at least one row. Throws `TSyntaxError`.
+/// The blocks refer to `text`, which must outlive them.
 std::vector<TBlock> SplitIntoBlocks(QByteArrayView text);
+
+/// The numbers of a row, with their decimal exponents moved by `decimalShift`. Throws `TSyntaxError`
+/// for a word that is no number and for a count other than that of `cells`.
+void ReadRow(const TRowText& row, std::span<double> cells, int decimalShift = 0);
 
 } // namespace zr::text_syntax

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <span>
 
 namespace zr::text_syntax {
 
@@ -15,19 +18,78 @@ std::string_view TakeWord(std::string_view& line)
     return {begin, end};
 }
 
-std::optional<double> ParseCell(std::string_view word)
+namespace {
+
+constexpr std::size_t LongestNumber = 64;
+
+std::optional<double> ConvertedNumber(std::string_view text)
+{
+    double value = 0;
+    const char* const end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
+}
+
+bool IsNamedValue(std::string_view text)
+{
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    return !text.empty() && std::string_view("nNiI").find(text.front()) != std::string_view::npos;
+}
+
+/// `text` with its exponent moved by `shift`, written into `buffer`; nothing when the exponent is no integer.
+std::optional<std::string_view> ShiftedNumber(std::string_view text, int shift, std::span<char> buffer)
+{
+    long long exponent = 0;
+    const std::size_t mark = text.find_first_of("eE");
+    if (mark != std::string_view::npos) {
+        std::string_view digits = text.substr(mark + 1);
+        if (digits.starts_with('+') && !digits.starts_with("+-"))
+            digits.remove_prefix(1);
+        const char* const end = digits.data() + digits.size();
+        if (const auto [ptr, ec] = std::from_chars(digits.data(), end, exponent); ec != std::errc() || ptr != end)
+            return std::nullopt;
+        text = text.substr(0, mark);
+    }
+    char* const start = buffer.data();
+    char* out = std::ranges::copy(text, start).out;
+    *out++ = 'e';
+    out = std::to_chars(out, start + buffer.size(), exponent + shift).ptr;
+    return std::string_view(start, out);
+}
+
+} // namespace
+
+std::optional<double> ParseCell(std::string_view word, int decimalShift)
 {
     if (word.starts_with('+') && !word.starts_with("+-"))
         word.remove_prefix(1);
-    std::array<char, 64> withPoint;
-    if (word.find(',') != word.npos && word.size() <= withPoint.size()) {
-        std::ranges::replace_copy(word, withPoint.begin(), ',', '.');
-        word = {withPoint.data(), word.size()};
-    }
-    double value = 0;
     const char* const end = word.data() + word.size();
-    const std::from_chars_result result = std::from_chars(word.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
+    if (double quick = 0; QuickNumber(word.data(), end, decimalShift, quick) == end)
+        return quick;
+
+    const bool hasComma = word.find(',') != word.npos;
+    if (!hasComma && (decimalShift == 0 || IsNamedValue(word)))
+        return ConvertedNumber(word);
+    if (word.size() > LongestNumber)
+        return std::nullopt;
+
+    std::array<char, LongestNumber> withPoint{};
+    std::ranges::replace_copy(word, withPoint.begin(), ',', '.');
+    const std::string_view text(withPoint.data(), word.size());
+    if (decimalShift == 0 || IsNamedValue(text))
+        return ConvertedNumber(text);
+    std::array<char, LongestNumber + 24> shifted{};
+    const std::optional<std::string_view> moved = ShiftedNumber(text, decimalShift, shifted);
+    return moved ? ConvertedNumber(*moved) : std::nullopt;
+}
+
+std::optional<int> DecimalExponent(double factor)
+{
+    if (!(factor > 0) || !std::isfinite(factor))
+        return std::nullopt;
+    const auto exponent = static_cast<int>(std::lround(std::log10(factor)));
+    return std::abs(std::pow(10.0, exponent) - factor) <= 1e-12 * factor ? std::optional(exponent) : std::nullopt;
 }
 
 bool LooksLikeTitles(std::string_view line)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -21,7 +23,59 @@ inline constexpr char Columns[] = "Columns";
 std::string_view TakeWord(std::string_view& line);
 
 /// A number with "." or ",", or "nan" or "inf". Unlike `ParseReal` it is quick enough for millions of cells.
-std::optional<double> ParseCell(std::string_view word);
+/// `decimalShift` is added to the number's decimal exponent before it is converted, so that
+/// "1.3696e-08" with 9 is exactly 13.696, where 1.3696e-08 x 1e9 would be 13.696000000000002.
+std::optional<double> ParseCell(std::string_view word, int decimalShift = 0);
+
+/// Reads the number at `at` the quick way, with `decimalShift` as in `ParseCell`, where that can be
+/// done exactly: up to 15 digits with "." or "," and an exponent that keeps the value within 10^±22 of
+/// them, which is one exact product or quotient. Answers where the number ends, or null.
+inline const char* QuickNumber(const char* at, const char* end, int decimalShift, double& value)
+{
+    constexpr std::uint64_t exactLimit = std::uint64_t{1} << 53;
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int largestPower = std::size(powers) - 1;
+    const bool negative = at != end && *at == '-';
+    at += negative;
+    std::uint64_t mantissa = 0;
+    int exponent = decimalShift;
+    const char* const first = at;
+    for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
+        mantissa = mantissa * 10 + static_cast<unsigned char>(*at - '0');
+    auto count = at - first;
+    if (at != end && (*at == '.' || *at == ',')) {
+        const char* const fraction = ++at;
+        for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
+            mantissa = mantissa * 10 + static_cast<unsigned char>(*at - '0');
+        exponent -= static_cast<int>(at - fraction);
+        count += at - fraction;
+    }
+    // More digits might not fit the exact mantissa, or even wrap it.
+    if (count == 0 || count > 15)
+        return nullptr;
+    if (at != end && (*at == 'e' || *at == 'E')) {
+        ++at;
+        const bool below = at != end && *at == '-';
+        at += below || (at != end && *at == '+');
+        int written = 0;
+        const char* const digits = at;
+        for (; at != end && static_cast<unsigned char>(*at - '0') < 10 && at - digits < 4; ++at)
+            written = written * 10 + (*at - '0');
+        if (at == digits || (at != end && static_cast<unsigned char>(*at - '0') < 10))
+            return nullptr;
+        exponent += below ? -written : written;
+    }
+    if (exponent < -largestPower || exponent > largestPower || mantissa >= exactLimit)
+        return nullptr;
+    const auto magnitude = static_cast<double>(mantissa);
+    value = exponent < 0 ? magnitude / powers[-exponent] : magnitude * powers[exponent];
+    value = negative ? -value : value;
+    return at;
+}
+
+/// The power of ten that `factor` is, if it is one.
+std::optional<int> DecimalExponent(double factor);
 
 /// Whether a line is column titles, rather than numbers with perhaps a bad one among them.
 bool LooksLikeTitles(std::string_view line);

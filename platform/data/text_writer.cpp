@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -55,10 +56,19 @@ public:
         WriteOffset(XOffset, matrix.GetXAxis());
         WriteOffset(YOffset, matrix.GetYAxis());
         WriteComment(ValueUnits, FixedText(matrix.GetZAxis().Unit));
-        std::vector<double> row(matrix.GetNx());
+        const TSampleText sampleText(matrix);
+        std::vector<double> raw(matrix.GetNx());
+        std::vector<double> values(matrix.GetNx());
         for (int y = 0; y < matrix.GetNy(); ++y) {
-            matrix.ReadRow(y, row);
-            WriteRow(row);
+            matrix.ReadRawRow(y, raw);
+            matrix.ReadRow(y, values);
+            FRow.clear();
+            for (std::size_t x = 0; x < values.size(); ++x) {
+                sampleText.Append(FRow, raw[x], values[x]);
+                FRow.push_back('\t');
+            }
+            FRow.back() = '\n';
+            Write(FRow);
         }
     }
 
@@ -133,6 +143,59 @@ private:
 };
 
 } // namespace
+
+TSampleText::TSampleText(const TPMatrixDataBase& matrix)
+    : FType(matrix.GetMatrixDataType()), FAxis(matrix.GetZAxis()),
+      FPlainFloats(FType == dt4r && FAxis.Scale == 1 && FAxis.StartPoint == 0 && FAxis.Deskew == 0)
+{}
+
+void TSampleText::Append(std::string& out, double raw, double value) const
+{
+    char text[32];
+    char* const end = std::end(text);
+    if (FType == dt8r || !std::isfinite(value)) {
+        out.append(text, std::to_chars(text, end, value).ptr);
+        return;
+    }
+    if (FPlainFloats) {
+        out.append(text, std::to_chars(text, end, static_cast<float>(raw)).ptr);
+        return;
+    }
+    for (int digits = FirstDigits(value); digits < std::numeric_limits<double>::max_digits10; ++digits) {
+        char* const last = std::to_chars(text, end, value, std::chars_format::general, digits).ptr;
+        double written = 0;
+        std::from_chars(text, last, written);
+        if (GivesBack(written, raw)) {
+            out.append(text, last);
+            return;
+        }
+    }
+    out.append(text, std::to_chars(text, end, value).ptr);
+}
+
+QString TSampleText::Text(double raw, double value) const
+{
+    std::string text;
+    Append(text, raw, value);
+    return QString::fromLatin1(text.data(), std::ssize(text));
+}
+
+int TSampleText::FirstDigits(double value) const
+{
+    const double step = FType == dt4r ? std::abs(value) * std::numeric_limits<float>::epsilon()
+                                      : std::abs(static_cast<double>(FAxis.Scale));
+    if (value == 0 || !(step > 0))
+        return 1;
+    return std::clamp(static_cast<int>(std::floor(std::log10(std::abs(value) / step))), 1, 16);
+}
+
+bool TSampleText::GivesBack(double written, double raw) const
+{
+    if (FAxis.Scale == 0)
+        return written == AxisIndexToValue(FAxis, raw);
+    const double sample = (written - FAxis.StartPoint) / FAxis.Scale - FAxis.Deskew;
+    return FType == dt4r ? static_cast<float>(sample) == static_cast<float>(raw) : std::round(sample) == raw;
+}
 
 bool HasTextForm(IZRDataField* field)
 {

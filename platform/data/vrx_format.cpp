@@ -1,13 +1,16 @@
 #include "platform/data/vrx_format.h"
 
 #include "platform/system/byte_reader.h"
+#include "platform/system/progress.h"
 #include "platform/system/safe_file.h"
 
 #include <QBuffer>
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace zr {
 
@@ -23,6 +26,19 @@ std::uint32_t ExtendChecksum(std::uint32_t checksum, QByteArrayView bytes)
     if (bytes.isEmpty())
         return checksum;
     return static_cast<std::uint32_t>(crc32_z(checksum, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+/// The checksum of a whole file's content, told to `ReportProgress` piece by piece; nothing when the user stops.
+std::optional<std::uint32_t> ContentChecksum(QByteArrayView content)
+{
+    constexpr qsizetype pieceSize = qsizetype{1} << 24;
+    std::uint32_t checksum = 0;
+    for (qsizetype done = 0; done < content.size(); done += pieceSize) {
+        checksum = ExtendChecksum(checksum, content.sliced(done, std::min(pieceSize, content.size() - done)));
+        if (ReportProgress(100.0 * static_cast<double>(done + pieceSize) / static_cast<double>(content.size())))
+            return std::nullopt;
+    }
+    return checksum;
 }
 
 /// Sends the blocks to the device as they are, without a copy of the whole file.
@@ -140,7 +156,10 @@ TStatus DecodeVrx(QByteArrayView bytes, IZRDataSet& target, const QString& sourc
         return CannotRead(sourceName, "it is not a Vrx data set");
     constexpr qsizetype checksumSize = sizeof(std::uint32_t);
     const QByteArrayView content = bytes.chopped(checksumSize);
-    if (TByteReader(bytes.last(checksumSize)).Read<std::uint32_t>() != ExtendChecksum(0, content))
+    const std::optional<std::uint32_t> checksum = ContentChecksum(content);
+    if (!checksum)
+        return CannotRead(sourceName, StoppedReason);
+    if (TByteReader(bytes.last(checksumSize)).Read<std::uint32_t>() != *checksum)
         return CannotRead(sourceName, "it is damaged or cut short (the checksum does not match)");
 
     TByteReader reader(content);
@@ -164,8 +183,14 @@ TStatus DecodeVrx(QByteArrayView bytes, IZRDataSet& target, const QString& sourc
 TStatus LoadVrxFile(const QString& path, IZRDataSet& target)
 {
     QByteArray bytes;
-    const TStatus read = ReadWholeFile(path, bytes);
-    return read ? DecodeVrx(bytes, target, path) : read;
+    {
+        // Most of the decoding is the checksum, which tells how far it is.
+        const TProgressScope reading(0, 70);
+        if (const TStatus read = ReadWholeFile(path, bytes); !read)
+            return read;
+    }
+    const TProgressScope decoding(70, 100);
+    return DecodeVrx(bytes, target, path);
 }
 
 } // namespace zr

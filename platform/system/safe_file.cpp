@@ -1,8 +1,12 @@
 #include "platform/system/safe_file.h"
 
+#include "platform/system/progress.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace zr {
 
@@ -34,9 +38,25 @@ TStatus WriteTextFile(const QString& path, const QStringList& lines)
 TStatus ReadWholeFile(const QString& path, QByteArray& content)
 {
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
+        return CannotRead(path, file.errorString());
+    if (file.isSequential()) {
         content = file.readAll();
-    return file.isOpen() && file.error() == QFileDevice::NoError ? TStatus::Ok() : CannotRead(path, file.errorString());
+    } else {
+        // In pieces, so that a large file shows how far it is.
+        constexpr qint64 pieceSize = qint64{1} << 23;
+        const qint64 size = file.size();
+        content.resize(size);
+        for (qint64 done = 0; done < size;) {
+            const qint64 read = file.read(content.data() + done, std::min(pieceSize, size - done));
+            if (read <= 0)
+                return CannotRead(path, read == 0 ? "it became shorter while it was read" : file.errorString());
+            done += read;
+            if (ReportProgress(100.0 * static_cast<double>(done) / static_cast<double>(size)))
+                return CannotRead(path, StoppedReason);
+        }
+    }
+    return file.error() == QFileDevice::NoError ? TStatus::Ok() : CannotRead(path, file.errorString());
 }
 
 TStatus CannotWrite(const QString& path, const QString& reason)

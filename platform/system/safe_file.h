@@ -17,7 +17,10 @@ TStatus WriteFileSafely(const QString& path, QByteArrayView content);
 /// Writes UTF-8 text, each line followed by a line feed.
 TStatus WriteTextFile(const QString& path, const QStringList& lines);
 
-/// Reads all of a file into `content`.
+/// Why a reading or writing that the user stopped failed.
+inline constexpr char StoppedReason[] = "the user stopped it";
+
+/// Reads all of a file into `content`, telling `ReportProgress` how far it is.
 TStatus ReadWholeFile(const QString& path, QByteArray& content);
 
 /// The failures, in the same words everywhere.

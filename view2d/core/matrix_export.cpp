@@ -1,7 +1,9 @@
 #include "view2d/core/matrix_export.h"
 
+#include "platform/data/text_format.h"
 #include "platform/system/ansi_text.h"
 #include "platform/system/color_interpolation.h"
+#include "platform/system/numbers.h"
 #include "platform/system/safe_file.h"
 
 #include <QTextStream>
@@ -10,23 +12,37 @@
 
 namespace zr::view2d {
 
+namespace {
+
+constexpr int CellWidth = 15;
+
+} // namespace
+
 TStatus SaveSampleList(const QString& path, const QStringList& heading, const TPMatrixDataBase& matrix)
 {
     const TSPMMatrixMinInfo info = matrix.GetSPMMatrixMinInfo();
     const QString rule(51, '=');
     const auto title = [](const TSPMAxisInfo& axis) {
-        return (FixedText(axis.Name) + ',' + FixedText(axis.Unit)).leftJustified(15);
+        return (FixedText(axis.Name) + ',' + FixedText(axis.Unit)).leftJustified(CellWidth);
     };
     return WriteFileSafely(path, [&](QIODevice& file) {
         QTextStream out(&file);
         out << heading.join('\n') << '\n' << rule << '\n';
         out << title(info.X) << ' ' << title(info.Y) << ' ' << title(info.Z) << '\n' << rule << '\n';
+        // Positions come from float scales, so a float's digits give them back.
+        const auto position = [](const TSPMAxisInfo& axis, int index) {
+            return ExactText(static_cast<float>(AxisIndexToValue(axis, index))).leftJustified(CellWidth);
+        };
+        const TSampleText heights(matrix);
+        std::vector<double> raw(info.Nx);
         std::vector<double> values(info.Nx);
         for (int row = 0; row < info.Ny; ++row) {
+            matrix.ReadRawRow(row, raw);
             matrix.ReadRow(row, values);
+            const QString y = position(info.Y, row);
             for (int column = 0; column < info.Nx; ++column) {
-                out << QString::asprintf("%-15.3f %-15.3f %-15.3f\n", AxisIndexToValue(info.X, column),
-                                         AxisIndexToValue(info.Y, row), values[column]);
+                out << position(info.X, column) << ' ' << y << ' '
+                    << heights.Text(raw[column], values[column]).leftJustified(CellWidth) << '\n';
             }
         }
         return true;

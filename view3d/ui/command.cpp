@@ -1,6 +1,7 @@
 #include "view3d/ui/command.h"
 
 #include "framework/form_wrapper.h"
+#include "platform/widgets/dialogs.h"
 
 namespace zr::view3d {
 
@@ -38,6 +39,8 @@ TCmdView3D::TCmdView3D(IZRFactoryClass& windows) : FWindows(windows)
 
 void TCmdView3D::Execute(QObject*)
 {
+    // The window builds and colours the mesh of the whole matrix before its first frame.
+    const TWaitCursor wait;
     AttachToField(FWindows.Create(), MatrixFor(FHost->ActiveDataField()));
 }
 

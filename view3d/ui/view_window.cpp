@@ -149,9 +149,10 @@ QStringList TFView3D::ReportLines()
 
 void TFView3D::OpenGLPaint()
 {
-    // A still frame of a large matrix takes seconds; the frames of a drag are drawn lighter.
+    // A still frame of a large matrix takes seconds. The frames of a drag are drawn lighter, and
+    // show the wait cursor only while they are slow, as they are on a large matrix without a graphics card.
     std::optional<TWaitCursor> wait;
-    if (!FRender.FMoving)
+    if (!FRender.FMoving || !FMovingFrameMs || *FMovingFrameMs > QuickFrameMs)
         wait.emplace();
     FFrameTime.start();
     FRender.FPixelRatio = OpenGL->RenderRatio();
@@ -165,6 +166,8 @@ void TFView3D::FinishFrame(QPainter& painter)
         painter.drawImage(OpenGL->width() - PaletteBar->width(), PaletteBarTop,
                           PaletteBar->SaveToBitmap(painter.device()->devicePixelRatioF()));
     }
+    if (FRender.FMoving)
+        FMovingFrameMs = FFrameTime.elapsed();
     // The status bar repaints itself at once, which it must not do inside the panel's paint event.
     QTimer::singleShot(0, this, [this, milliseconds = FFrameTime.elapsed()] {
         if (!IsDestroyed())

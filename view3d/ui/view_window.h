@@ -82,6 +82,10 @@ private:
     /// Since the last press of a button.
     bool FPopupShown = false;
     QElapsedTimer FFrameTime;
+    /// How long the last frame of a drag took; nothing before the first.
+    std::optional<qint64> FMovingFrameMs;
+    /// A frame that takes no longer leaves the event loop free often enough.
+    static constexpr qint64 QuickFrameMs = 100;
 };
 
 } // namespace zr::view3d

@@ -1,6 +1,7 @@
 #include "analysis/histogram/core/analysis.h"
 
 #include "platform/system/ansi_text.h"
+#include "platform/system/numbers.h"
 
 namespace zr::histogram {
 
@@ -82,14 +83,25 @@ QStringList TAnalysis::OrientationLines() const
     return {"Most frequent:", AngleLine(FAngles.MostFrequentOrientation(), FAngles.SectorWidth())};
 }
 
+namespace {
+
+/// A value in the fewest digits that give back the float that it is close to, which hides the last
+/// bits that a computation leaves, padded to `width`.
+QString Cell(double value, int width)
+{
+    return ExactText(static_cast<float>(value)).leftJustified(width);
+}
+
+} // namespace
+
 QString TAnalysis::DistributionsAsText(const QString& dataSetName) const
 {
     const QString separator = '\n' + QString(87, '*');
     QString text = "\n  " + dataSetName + separator + "\n Height analysis" + separator;
     text += "\n Height," + FUnit.leftJustified(3) + QString::asprintf("  %-7s  %-7s", "HD,%", "BR") + separator;
     for (int bar = 0; bar < FHeights.Bars(); ++bar) {
-        text += QString::asprintf("\n %-10.2f  %-7.3f  %-7.3f", bar * FHeights.BarHeight(),
-                                  Percent(FHeights.Counts[bar], FHeights.Points), FHeights.BearingRatio[bar]);
+        text += "\n " + Cell(bar * FHeights.BarHeight(), 10) + "  "
+                + Cell(Percent(FHeights.Counts[bar], FHeights.Points), 7) + "  " + Cell(FHeights.BearingRatio[bar], 7);
     }
     text += separator + "\n Angular analysis";
 
@@ -97,7 +109,7 @@ QString TAnalysis::DistributionsAsText(const QString& dataSetName) const
                                double firstCentre) {
         text += separator + QString::asprintf("\n Angle,°±%-5.2f  %s", width / 2, title) + separator;
         for (int bar = 0; const std::uint32_t count : counts)
-            text += QString::asprintf("\n %-13.2f  %.3f", firstCentre + bar++ * width, Percent(count, FAngles.Points));
+            text += "\n " + Cell(firstCentre + bar++ * width, 13) + "  " + Cell(Percent(count, FAngles.Points), 0);
     };
     addAngles("Tilt distribution,%", FAngles.TiltCounts, FAngles.TiltBarWidth(), FAngles.TiltBarWidth() / 2);
     addAngles("Orientation distribution,%", FAngles.OrientationCounts, FAngles.SectorWidth(), 0);

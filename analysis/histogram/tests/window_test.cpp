@@ -59,7 +59,7 @@ TEST_F(HistogramWindow, ExportsWithTheChosenBarsAndKeepsThemAsDefault)
     ExpectFile(Path("bars.txt"), 2);
     Find<QAction>("SaveView").trigger();
 
-    EXPECT_TRUE(ReadText(Path("bars.txt")).contains("\n 23.25       25.000   0.250  \n***"))
+    EXPECT_TRUE(ReadText(Path("bars.txt")).contains("\n 23.25       25       0.25   \n***"))
         << ReadText(Path("bars.txt"));
 }
 

@@ -90,7 +90,7 @@ TEST_F(Indentation, ExportsTheTableWithItsProbeOrSaysWhyNot)
     SaveToText();
     const QString text = ReadText(Path("result.txt"));
     EXPECT_GT(text.count('\n'), 41);
-    EXPECT_TRUE(text.endsWith("Information for Rubber:\nSpring constant of cantilever, N/m: 3.000\n"
+    EXPECT_TRUE(text.endsWith("Information for Rubber:\nSpring constant of cantilever, N/m: 3\n"
                               "Indentor curvature radius, nm: 25"))
         << text;
 

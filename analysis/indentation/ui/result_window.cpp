@@ -3,6 +3,7 @@
 #include "analysis/indentation/core/hertz.h"
 #include "analysis/indentation/ui/curve_chart.h"
 #include "framework/module.h"
+#include "platform/system/numbers.h"
 #include "platform/system/safe_file.h"
 #include "platform/widgets/dialogs.h"
 
@@ -30,8 +31,13 @@ constexpr const char* ColumnTitles[] = {ZTitle, DeflectionTitle, "Depth, nm", "L
 
 constexpr int OwnPopupItems = 4;
 
-QStringList ProbeLines(const TIndanCurve& curve)
+/// For the report as fixed decimals; in a file as the numbers that were entered.
+QStringList ProbeLines(const TIndanCurve& curve, bool exact = false)
 {
+    if (exact) {
+        return {"Spring constant of cantilever, N/m: " + ExactText(curve.SpringConstant),
+                "Indentor curvature radius, nm: " + ExactText(curve.TipRadius)};
+    }
     return {QString::asprintf("Spring constant of cantilever, N/m: %.3f", curve.SpringConstant),
             QString::asprintf("Indentor curvature radius, nm: %.0f", curve.TipRadius)};
 }
@@ -105,7 +111,7 @@ TStatus TFIndanRes::SaveText(const QString& path, int)
     QString notes;
     for (const TIndanCurve& curve : FCurves) {
         tables.push_back(curve.Field);
-        notes += "\n\nInformation for " + curve.Name + ":\n" + ProbeLines(curve).join('\n');
+        notes += "\n\nInformation for " + curve.Name + ":\n" + ProbeLines(curve, true).join('\n');
     }
 
     // The tables take a detour, so that they and the notes replace an earlier file in one step.

@@ -3,10 +3,14 @@
 #include "platform/data/property.h"
 #include "platform/data/table_data.h"
 #include "platform/data/text_format.h"
+#include "platform/data/text_syntax.h"
 #include "platform/data/vrx_format.h"
+#include "platform/system/progress.h"
+#include "platform/system/safe_file.h"
 #include "tests/support/printers.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -124,6 +128,85 @@ TEST(TextFormat, WritesBackWhatItRead)
         EXPECT_EQ(ToText(FromText(text)).toStdString(), text.toStdString());
 }
 
+// A value keeps the digits it was given: a change of unit by a power of ten moves the decimal
+// exponent, and the number is converted once, correctly rounded.
+TEST(TextFormat, ReadsNumbersExactlyInAnyUnit)
+{
+    struct TCase {
+        const char* Word;
+        int Shift;
+        double Value;
+    };
+    const TCase cases[] = {{"1.3696e-08", 9, 13.696},
+                           {"1,3696E-8", 9, 13.696},
+                           {"+30.38646e-06", 9, 30386.46},
+                           {"-0.5", 9, -5e8},
+                           {"12.5", -1, 1.25},
+                           {"0.30000000000000004", 0, 0.30000000000000004},
+                           {"123456789012345678", 0, 123456789012345678.0},
+                           {"1e-300", 9, 1e-291},
+                           {"2.5e+3", 0, 2500},
+                           {"7", 0, 7},
+                           {"5.", 0, 5},
+                           {".5", 0, 0.5}};
+    for (const auto& [word, shift, value] : cases)
+        EXPECT_EQ(text_syntax::ParseCell(word, shift), value) << word;
+    EXPECT_TRUE(std::isnan(*text_syntax::ParseCell("nan", 9)));
+    EXPECT_EQ(text_syntax::ParseCell("-inf", 9), -INFINITY);
+    for (const char* bad : {"", "-", ".", "1e", "1e+", "e5", "1.2.3", "--1", "+-1", "1,2,3", "1e400", "0x10", "12a"})
+        EXPECT_FALSE(text_syntax::ParseCell(bad, 9)) << bad;
+
+    const IH<TZRDataSet> dataSet = FromText("# Value units: m\n1.3696e-08\t2,5e-9\n# Value units: \xC3\x85\n12.5 3\n");
+    EXPECT_THAT(TPZRMatrixData(dataSet->FieldAt(0, 0))->ReadValues(), ElementsAre(13.696, 2.5));
+    EXPECT_THAT(TPZRMatrixData(dataSet->FieldAt(0, 1))->ReadValues(), ElementsAre(1.25, 0.3));
+}
+
+// Each value in the fewest digits that give its sample back, whatever the sample type.
+TEST(TextFormat, WritesTheFewestDigitsThatReadBack)
+{
+    const IH<TZRDataSet> dataSet = TZRDataSet::Create();
+    const auto add = [&](TDataType type, float scale, std::vector<double> raw) {
+        const auto nx = static_cast<std::uint16_t>(raw.size());
+        TPZRMatrixData matrix = TPMatrixDataBase::CreateZRMatrixData(
+            dataSet, "Topography", "m",
+            {nx, 1, MakeAxisInfo("X", "nm"), MakeAxisInfo("Y", "nm"), MakeAxisInfo("Z", "nm", scale), type});
+        matrix->WriteRawRow(0, raw);
+    };
+    add(dt8r, 1, {13.696, 0.1 + 0.2, -1e-300});
+    add(dt4r, 1, {13.696, 0.1, 16777216});
+    add(dt2s, 0.01F, {1234, -5, 0});
+    add(dt4r, 0.5F, {0.1, 3});
+    QStringList rows = QString::fromUtf8(ToText(dataSet)).split('\n');
+    rows.removeIf([](const QString& row) { return row.startsWith('#') || row.isEmpty(); });
+    EXPECT_THAT(rows, ElementsAre("13.696\t0.30000000000000004\t-1e-300", "13.696\t0.1\t16777216", "12.34\t-0.05\t0",
+                                  "0.05\t1.5"));
+}
+
+TEST(TextFormat, TellsHowFarItIsAndStopsWhenAsked)
+{
+    const QTemporaryDir folder;
+    QStringList rows;
+    for (int row = 0; row < 1000; ++row)
+        rows.append(QString("%1 %2 3 4 5 6 7 8 9").arg(row).arg(-row));
+    ASSERT_TRUE(WriteTextFile(folder.filePath("m.txt"), rows));
+
+    std::vector<double> percents;
+    {
+        const TProgressScope progress([&](double percent) { return percents.push_back(percent), false; });
+        ASSERT_TRUE(LoadTextFile(folder.filePath("m.txt"), *TZRDataSet::Create()));
+    }
+    ASSERT_GT(percents.size(), 10u);
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+    EXPECT_LE(percents.front(), 20);
+    EXPECT_GT(percents.back(), 90);
+    EXPECT_LE(percents.back(), 100);
+
+    const IH<TZRDataSet> target = TZRDataSet::Create();
+    const TProgressScope stopping([](double percent) { return percent > 50; });
+    EXPECT_THAT(LoadTextFile(folder.filePath("m.txt"), *target).Error().toStdString(), HasSubstr(StoppedReason));
+    EXPECT_TRUE(target->ListFields().empty());
+}
+
 TEST(TextFormat, ReportsTheLineAndAddsNothing)
 {
     const std::pair<QByteArray, std::string> cases[] = {{"1 2\n# c\n3 4x\n", "line 3: \"4x\""},
@@ -132,6 +215,8 @@ TEST(TextFormat, ReportsTheLineAndAddsNothing)
                                                         {"a\tb\n1 2\n\nc\td\n1\n", "line 5: expected 2"},
                                                         {"# Width: wide\n1 2\n", "line 1"},
                                                         {"1 1e60\n", "too large"},
+                                                        {"# Value units: m\n1 2\n3 4e\n", "line 3: \"4e\""},
+                                                        {"1 2\n3 4 5\n", "line 2: expected 2 values, found 3"},
                                                         {"Hello\n", "no numbers"},
                                                         {"", "no numbers"}};
     for (const auto& [text, message] : cases) {

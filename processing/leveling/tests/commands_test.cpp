@@ -1,3 +1,4 @@
+#include "tests/support/busy_watch.h"
 #include "tests/support/view_selection.h"
 
 #include <QMenu>
@@ -38,6 +39,19 @@ TEST_F(LevelingCommands, ARectangleOffersBothWaysToUseIt)
             return TRect{3, 4, 12, 9}.Contains(x, y) ? Height(3, 4) : Height(x, y);
         },
         1e-4);
+}
+
+TEST_F(LevelingCommands, ShowsProgressWhileItFitsAndTheWaitCursorWhileTheResultOpens)
+{
+    Service<IView2DServiceObject>().ShowView(Source);
+    Settle();
+    const TBusyWatch watch("FView2D");
+    Trigger("Process/Leveling/Plane");
+    ASSERT_NE(Host().ActiveDataField(), Source);
+    EXPECT_TRUE(watch.ProgressShown);
+    EXPECT_EQ(watch.WindowsShown, 1);
+    EXPECT_EQ(watch.WindowsShownWaiting, 1);
+    EXPECT_FALSE(QApplication::overrideCursor());
 }
 
 TEST_F(LevelingCommands, ThreePointsFixThePlaneAndAnIslandDisablesIt)
