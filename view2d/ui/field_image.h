@@ -8,8 +8,8 @@
 
 namespace zr::view2d {
 
-/// A matrix field with its axes: in its palette's colours, or rendered under a light. Either is made when the
-/// image is next drawn, so a burst of changes costs one picture.
+/// A matrix field with its axes: in its palette's colours, or rendered under a light. Either is made, for the part
+/// that shows, when the image is next drawn, so a burst of changes costs one picture.
 class TFieldImage : public TGQMatrixImage {
 public:
     explicit TFieldImage(QWidget* parent);
@@ -25,21 +25,19 @@ public:
     /// Lets go of the field, the palette and the renderer.
     void Detach();
 
-protected:
-    void Draw(QPainter& painter) override;
-
 private:
     void UpdateImage();
     void RenderLater();
-    void CopyRendering();
+    QImage RenderPart(int step, const QRect& pixels);
+    void StopLighting();
     void GetValueColors(int column, int row, std::span<const double> values, std::span<QRgb> colors) const;
 
     TPZRMatrixData FMatrix;
+    TRange FZRange;
     const IPalette* FPalette = nullptr;
     TRegionMask FMask;
     TView3DSettings FViewSettings;
     std::unique_ptr<TLitRendering> FLit;
-    bool FRenderingStale = false;
 };
 
 /// Such as "X, µm".

@@ -18,9 +18,11 @@ public:
 
     void DataChanged() { FDataStale = true; }
     void PaletteChanged() { FSkinStale = true; }
+    void SettingsChanged() { FSettingsStale = true; }
 
-    /// Null without a renderer or an OpenGL context of that size.
-    QImage Render(IZRDataField* field, const TView3DSettings& settings, QSize size);
+    /// The part `pixels` of the lit picture at one pixel per `step` samples each way; it may be larger. Null
+    /// without a renderer or an OpenGL context.
+    QImage Render(IZRDataField* field, const TView3DSettings& settings, int step, const QRect& pixels);
 
 private:
     bool CreateRenderer();
@@ -30,6 +32,7 @@ private:
     IMatrix3DRender* FRenderer = nullptr;
     bool FDataStale = true;
     bool FSkinStale = true;
+    bool FSettingsStale = true;
 };
 
 } // namespace zr::view2d

@@ -27,6 +27,7 @@ public:
     /// Fills the context's viewport.
     void Paint() override;
     void Resize(int width, int height) override;
+    void PaintNodes(int step, const TRect& part) override;
 
     const TSurfaceScale& Scale() const { return FScale; }
     /// The field whose palette colours the surface, that palette or null, and the field's range and "name,unit".
@@ -54,7 +55,9 @@ public:
 
 private:
     void LoadHeights(const TPZRMatrixData& matrix);
-    void ColorMesh(const TPZRMatrixData& skin, const IPalette& palette);
+    /// Gives the nodes of `nodes` that have none their colours, from the colour-map field's palette or black.
+    void ColorNodes(const TRect& nodes);
+    void ForgetColors();
     void ApplySettings();
 
     /// The height range in scene units, and one step of the mesh's heights.
@@ -62,7 +65,7 @@ private:
     double HeightStep() const;
     bool IsPixelPerNode() const;
     double TinyRise() const;
-    void PlaceCamera() const;
+    void PlaceCamera(bool perspective) const;
     void DrawSurface();
     void DrawFacets() const;
     void DrawAxes();
@@ -74,12 +77,16 @@ private:
     GQGLC::TText2D FInfoText;
 
     TSurfaceScale FScale;
-    TRoughnessStats FStats;
+    /// Of the loaded matrix, once asked for.
+    mutable std::optional<TRoughnessStats> FStats;
     /// The span and the lowest of the mesh's heights, which are centred on 0.
     int FZRange = 0;
     int FZBase = 0;
 
     IH<IZRDataField> FColorMapField;
+    /// Nodes are coloured as they are first drawn, in runs of `ColorRun` along a row; these have theirs.
+    static constexpr int ColorRun = 256;
+    std::vector<bool> FColored;
     /// The `ColorMap` of the last `SetSkin`.
     std::optional<QString> FLastColorMap;
     TRange FColorRange;
