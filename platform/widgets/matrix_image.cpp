@@ -76,6 +76,7 @@ void TGQMatrixImage::SetData(int nx, int ny)
     FRender = nullptr;
     FGreyKnown = false;
     FLevels.clear();
+    FBlocks.clear();
     Redraw();
 }
 
@@ -94,6 +95,14 @@ bool TGQMatrixImage::UpdateDataRect(std::span<const double> values, const TRect&
     if (!OnGetValueColor && FGreyKnown && std::ranges::any_of(values, beyondGrey))
         return Recolor(), true;
     const QRect changed(cells.Left, cells.Top, cells.Columns(), cells.Rows());
+    // Scaled blocks that show the cells or blend them in.
+    const double toPlotX = 1.0 * FScaling.Plot.width() / Nx();
+    const double toPlotY = 1.0 * FScaling.Plot.height() / Ny();
+    const QRectF touched((changed.left() - 1) * toPlotX, (changed.top() - 1) * toPlotY, (changed.width() + 2) * toPlotX,
+                         (changed.height() + 2) * toPlotY);
+    std::erase_if(FBlocks, [&](const TScaledBlock& block) {
+        return touched.intersects(QRectF(block.At, QSizeF(BlockSide, BlockSide)));
+    });
     for (TLevel& level : FLevels) {
         if (level.Step == 1) {
             // Where the tiles are made, the new colours go in at once; the others follow when they show.
@@ -117,6 +126,7 @@ bool TGQMatrixImage::UpdateDataRect(std::span<const double> values, const TRect&
 void TGQMatrixImage::Recolor()
 {
     FLevels.clear();
+    FBlocks.clear();
     if (!FValues.empty())
         FGreyKnown = false;
     Redraw();
@@ -195,41 +205,78 @@ void TGQMatrixImage::DrawGraph(QPainter& painter, const QRect& plot)
     const QRectF shown = painter.hasClipping() ? painter.clipBoundingRect() & QRectF(plot) : QRectF(plot);
     if (shown.isEmpty())
         return;
-    TLevel& level = LevelOf(StepFor(QSizeF(plot.size()) * painter.device()->devicePixelRatioF()));
+    const double ratio = painter.device()->devicePixelRatioF();
+    TLevel& level = LevelOf(StepFor(QSizeF(plot.size()) * ratio));
 
     // Level pixels to the widget's, the same for every part, so that parts fit together exactly.
     const double toPlotX = 1.0 * level.Step * plot.width() / Nx();
     const double toPlotY = 1.0 * level.Step * plot.height() / Ny();
-    const QRectF under((shown.left() - plot.left()) / toPlotX, (shown.top() - plot.top()) / toPlotY,
-                       shown.width() / toPlotX, shown.height() / toPlotY);
-    // One more all round, which smoothing blends in.
-    const QRect pixels = under.toAlignedRect().adjusted(-1, -1, 1, 1) & level.Bitmap.rect();
-    Fill(level, pixels);
-
-    const double ratio = painter.device()->devicePixelRatioF();
+    const auto fill = [&](const QRectF& inPlot) {
+        const QRectF under(inPlot.left() / toPlotX, inPlot.top() / toPlotY, inPlot.width() / toPlotX,
+                           inPlot.height() / toPlotY);
+        // One more all round, which smoothing blends in.
+        Fill(level, under.toAlignedRect().adjusted(-1, -1, 1, 1) & level.Bitmap.rect());
+    };
     if (toPlotX == 1 && toPlotY == 1 && ratio == 1) {
+        fill(shown.translated(-plot.topLeft()));
         painter.drawImage(plot.topLeft(), level.Bitmap);
         return;
     }
+
     // Scaled in blocks fixed to the plot, each made whole: scaling steps along a line of pixels from where it
-    // starts, so a block comes out the same whatever part of it shows.
-    constexpr int Block = 256;
-    const QTransform toPlot = QTransform::fromScale(toPlotX * ratio, toPlotY * ratio);
+    // starts, so a block comes out the same whatever part of it shows. The blocks that show are kept.
+    const TScaling scaling{level.Step, plot.size(), ratio, FBilinear};
+    if (scaling != FScaling)
+        FBlocks.clear();
+    FScaling = scaling;
     const QRect inPlot = shown.translated(-plot.topLeft()).toAlignedRect();
-    for (int y = inPlot.top() / Block * Block; y <= inPlot.bottom(); y += Block) {
-        for (int x = inPlot.left() / Block * Block; x <= inPlot.right(); x += Block) {
-            const QRect block = QRect(x, y, Block, Block) & QRect(QPoint(), plot.size());
-            QImage piece(block.size() * ratio, QImage::Format_RGB32);
-            piece.fill(Color().ToQColor());
-            QPainter scaler(&piece);
-            scaler.setRenderHint(QPainter::SmoothPixmapTransform, FBilinear);
-            scaler.setTransform(toPlot * QTransform::fromTranslate(-x * ratio, -y * ratio));
-            scaler.drawImage(QPointF(0, 0), level.Bitmap);
-            scaler.end();
-            piece.setDevicePixelRatio(ratio);
-            painter.drawImage(plot.topLeft() + block.topLeft(), piece);
+    const QRect blocks(QPoint(inPlot.left() / BlockSide, inPlot.top() / BlockSide) * BlockSide,
+                       QPoint(inPlot.right() / BlockSide + 1, inPlot.bottom() / BlockSide + 1) * BlockSide
+                           - QPoint(1, 1));
+    const QRect inBlocks = blocks & QRect(QPoint(), plot.size());
+    const auto blockAt = [&](int x, int y) { return QRect(x, y, BlockSide, BlockSide) & QRect(QPoint(), plot.size()); };
+    const auto isKept = [this](const QRect& block) {
+        return std::ranges::find(FBlocks, block.topLeft(), &TScaledBlock::At) != FBlocks.end();
+    };
+    // What the new blocks need is made first, in one piece.
+    QRect missing;
+    for (int y = inBlocks.top(); y <= inBlocks.bottom(); y += BlockSide) {
+        for (int x = inBlocks.left(); x <= inBlocks.right(); x += BlockSide) {
+            if (!isKept(blockAt(x, y)))
+                missing |= blockAt(x, y);
         }
     }
+    if (!missing.isEmpty())
+        fill(missing);
+
+    std::vector<TScaledBlock> used;
+    for (int y = inBlocks.top(); y <= inBlocks.bottom(); y += BlockSide) {
+        for (int x = inBlocks.left(); x <= inBlocks.right(); x += BlockSide) {
+            const QRect block = blockAt(x, y);
+            auto kept = std::ranges::find(FBlocks, block.topLeft(), &TScaledBlock::At);
+            if (kept == FBlocks.end())
+                kept =
+                    FBlocks.insert(FBlocks.end(), {block.topLeft(), ScaleBlock(level, block, toPlotX, toPlotY, ratio)});
+            painter.drawImage(plot.topLeft() + block.topLeft(), kept->Picture);
+            used.push_back(std::move(*kept));
+        }
+    }
+    FBlocks = std::move(used);
+}
+
+QImage TGQMatrixImage::ScaleBlock(const TLevel& level, const QRect& block, double toPlotX, double toPlotY,
+                                  double ratio) const
+{
+    QImage piece(block.size() * ratio, QImage::Format_RGB32);
+    piece.fill(Color().ToQColor());
+    QPainter scaler(&piece);
+    scaler.setRenderHint(QPainter::SmoothPixmapTransform, FBilinear);
+    scaler.setTransform(QTransform::fromScale(toPlotX * ratio, toPlotY * ratio)
+                        * QTransform::fromTranslate(-block.left() * ratio, -block.top() * ratio));
+    scaler.drawImage(QPointF(0, 0), level.Bitmap);
+    scaler.end();
+    piece.setDevicePixelRatio(ratio);
+    return piece;
 }
 
 int TGQMatrixImage::StepFor(QSizeF pixels) const

@@ -97,6 +97,21 @@ private:
 
     /// Level pixels each way in a tile.
     static constexpr int TileSide = 64;
+    /// Pixels of the plot each way in a block of the scaled picture.
+    static constexpr int BlockSide = 256;
+
+    /// How the picture was last scaled to the plot.
+    struct TScaling {
+        int Step = 0;
+        QSize Plot;
+        double Ratio = 1;
+        bool Bilinear = false;
+        bool operator==(const TScaling&) const = default;
+    };
+    struct TScaledBlock {
+        QPoint At; ///< in the plot
+        QImage Picture;
+    };
 
     void SetData(int nx, int ny);
     TLevel& LevelOf(int step);
@@ -110,6 +125,7 @@ private:
     void MakePart(TLevel& level, const QRect& pixels);
     void ColorCells(TLevel& level, const QRect& pixels);
     void FindGreyRange();
+    QImage ScaleBlock(const TLevel& level, const QRect& block, double toPlotX, double toPlotY, double ratio) const;
 
     QSize FSize{0, 0};
     std::vector<double> FValues; ///< the data of `SetNewData`
@@ -120,6 +136,8 @@ private:
     double FGreyLow = 0;
     double FGreyHigh = 0;
     std::vector<double> FRow; ///< room for the samples of one tile's row
+    TScaling FScaling;
+    std::vector<TScaledBlock> FBlocks; ///< those that showed last
 
     bool FBilinear = false;
     QString FTitle;
