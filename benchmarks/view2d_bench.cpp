@@ -126,6 +126,10 @@ void OpenView(benchmark::State& state)
 {
     test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
     const QString path = SaveSurface(bed, SizeOf(state));
+    // The first picture in the process also loads the OpenGL driver and compiles its shaders, once.
+    IZRDataSet* small = bed.Host().OpenFile(SaveSurface(bed, 64));
+    PaintActiveWindow(bed);
+    bed.Host().CloseDataSet(small);
     for (auto _ : state) {
         IZRDataSet* opened = bed.Host().OpenFile(path);
         PaintActiveWindow(bed);

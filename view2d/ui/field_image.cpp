@@ -21,7 +21,8 @@ QString AxisTitle(const TSPMAxisInfo& axis, const TScaledRange& range)
     return range.Unit.isEmpty() ? FixedText(axis.Name) : FixedText(axis.Name) + ", " + range.Unit;
 }
 
-TFieldImage::TFieldImage(QWidget* parent) : TGQMatrixImage(parent)
+TFieldImage::TFieldImage(QWidget* parent, std::shared_ptr<TGQOpenGL> litContext)
+    : TGQMatrixImage(parent), FLitContext(std::move(litContext))
 {
     LeftAxis().SetLabelSpacing(40);
     TopAxis().SetLabelSpacing(60);
@@ -74,7 +75,7 @@ void TFieldImage::ApplyOptions(const TViewOptions& options)
     FViewSettings = options.ViewSettings;
     const bool lit = FViewSettings.LightEnabled && TLitRendering::IsAvailable();
     if (lit != (FLit != nullptr)) {
-        FLit = lit ? std::make_unique<TLitRendering>() : nullptr;
+        FLit = lit ? std::make_unique<TLitRendering>(FLitContext) : nullptr;
         UpdateImage();
     } else if (lightMoved && FLit) {
         FLit->SettingsChanged();

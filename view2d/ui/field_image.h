@@ -12,7 +12,8 @@ namespace zr::view2d {
 /// that shows, when the image is next drawn, so a burst of changes costs one picture.
 class TFieldImage : public TGQMatrixImage {
 public:
-    explicit TFieldImage(QWidget* parent);
+    /// Lit pictures are rendered in `litContext`.
+    TFieldImage(QWidget* parent, std::shared_ptr<TGQOpenGL> litContext);
 
     /// Takes the samples and the captions. Without a `palette` the picture is grey.
     void ShowMatrix(const TShownMatrix& matrix, const IPalette* palette);
@@ -37,6 +38,7 @@ private:
     const IPalette* FPalette = nullptr;
     TRegionMask FMask;
     TView3DSettings FViewSettings;
+    std::shared_ptr<TGQOpenGL> FLitContext;
     std::unique_ptr<TLitRendering> FLit;
 };
 

@@ -20,12 +20,12 @@ bool TLitRendering::IsAvailable()
     return RendererFactory() != nullptr;
 }
 
-TLitRendering::TLitRendering() = default;
+TLitRendering::TLitRendering(std::shared_ptr<TGQOpenGL> context) : FOpenGL(std::move(context)) {}
 
 TLitRendering::~TLitRendering()
 {
     if (FRendererObject) {
-        const auto current = OpenGL.MakeCurrent();
+        const auto current = FOpenGL->MakeCurrent();
         FRendererObject.reset();
     }
 }
@@ -43,8 +43,8 @@ bool TLitRendering::CreateRenderer()
 QImage TLitRendering::Render(IZRDataField* field, const TView3DSettings& settings, int step, const QRect& pixels)
 {
     // One framebuffer of the largest part serves them all.
-    OpenGL.Resize(OpenGL.Size().expandedTo(pixels.size()));
-    const auto current = OpenGL.MakeCurrent();
+    FOpenGL->Resize(FOpenGL->Size().expandedTo(pixels.size()));
+    const auto current = FOpenGL->MakeCurrent();
     if (!current || (!FRenderer && !CreateRenderer()))
         return {};
 
@@ -56,9 +56,9 @@ QImage TLitRendering::Render(IZRDataField* field, const TView3DSettings& setting
         FRenderer->SetSkin(nullptr);
     FDataStale = FSkinStale = FSettingsStale = false;
     const TRect part{pixels.left(), pixels.top(), pixels.right(), pixels.bottom()};
-    OpenGL.OnPaint = [&] { FRenderer->PaintNodes(step, part); };
-    QImage picture = OpenGL.Render();
-    OpenGL.OnPaint = nullptr;
+    FOpenGL->OnPaint = [&] { FRenderer->PaintNodes(step, part); };
+    QImage picture = FOpenGL->Render();
+    FOpenGL->OnPaint = nullptr;
     return picture;
 }
 

@@ -39,7 +39,7 @@ TRange ZRangeOf(IZRDataField* field)
 } // namespace
 
 TFView2D::TFView2D(IZRClass* client, TViewHub& hub)
-    : TViewForm(client), FHub(hub), FOptions(hub.Defaults), GQMatrixImage(new TFieldImage(this)),
+    : TViewForm(client), FHub(hub), FOptions(hub.Defaults), GQMatrixImage(new TFieldImage(this, hub.LitContext)),
       GQPaletteBar(new TGQPaletteBar(this)), PopupMenu(new QMenu(this)), FSelection(*GQMatrixImage, FOptions)
 {
     CreateControls();

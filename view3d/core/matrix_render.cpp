@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 #include <tuple>
 
 namespace zr::view3d {
@@ -83,10 +85,20 @@ void TMatrix3DRender::LoadHeights(const TPZRMatrixData& matrix)
     if (header.Z.Scale < 0)
         std::ranges::transform(heights, heights.begin(), [](int height) { return static_cast<std::int16_t>(~height); });
 
-    const auto [lowest, highest] = std::ranges::minmax(heights);
+    int lowest = std::numeric_limits<std::int16_t>::max();
+    int highest = std::numeric_limits<std::int16_t>::min();
+    const std::int16_t* const all = heights.data();
+    const std::ptrdiff_t count = std::ssize(heights);
+#pragma omp simd reduction(min : lowest) reduction(max : highest)
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        lowest = std::min<int>(lowest, all[i]);
+        highest = std::max<int>(highest, all[i]);
+    }
     const int middle = (lowest + highest) / 2;
-    for (std::int16_t& height : heights)
-        height = static_cast<std::int16_t>(height - middle);
+    std::int16_t* const centred = heights.data();
+#pragma omp simd
+    for (std::ptrdiff_t i = 0; i < count; ++i)
+        centred[i] = static_cast<std::int16_t>(centred[i] - middle);
     FZRange = highest - lowest;
     FZBase = lowest - middle;
     FScale = TSurfaceScale(header, FZRange);
@@ -122,10 +134,10 @@ bool TMatrix3DRender::SetSkin(IZRDataField* changedField)
 void TMatrix3DRender::ForgetColors()
 {
     const std::size_t runs = (FMesh.Nx() + ColorRun - 1) / ColorRun;
-    FColored.assign(runs * FMesh.Ny(), false);
+    FColoredEvery.assign(runs * FMesh.Ny(), 0);
 }
 
-void TMatrix3DRender::ColorNodes(const TRect& nodes)
+void TMatrix3DRender::ColorNodes(const TRect& nodes, int step)
 {
     if (FMesh.IsEmpty())
         return;
@@ -135,31 +147,46 @@ void TMatrix3DRender::ColorNodes(const TRect& nodes)
     // A colour-map field of another size is repeated, a whole row at a time.
     const bool wholeRows = skin && skin->GetNx() != FMesh.Nx();
     std::vector<double> values(wholeRows ? std::min(skin->GetNx(), FMesh.Nx()) : ColorRun);
+    std::vector<double> picked(values.size());
     std::vector<QRgb> colors(values.size());
     for (int row = nodes.Top; row <= nodes.Bottom; ++row) {
         const std::size_t rowStart = static_cast<std::size_t>(row) * runs;
-        for (int run = wholeRows ? 0 : nodes.Left / ColorRun; run <= (wholeRows ? runs - 1 : nodes.Right / ColorRun);
-             ++run) {
-            if (FColored[rowStart + run])
-                continue;
-            FColored[rowStart + run] = true;
-            const int first = run * ColorRun;
-            const auto count = static_cast<std::size_t>(std::min(ColorRun, FMesh.Nx() - first));
-            if (!skin || !palette) {
-                std::ranges::fill(colors, qRgb(0, 0, 0));
-                FMesh.SetNodeColors(row, first, std::span(colors).first(count));
-            } else if (wholeRows) {
+        if (wholeRows) {
+            if (FColoredEvery[rowStart] != 1) {
                 skin->ReadRow(row % skin->GetNy(), values);
                 palette->GetColors(values, colors);
                 FMesh.SetRowColors(row, colors);
-                std::fill_n(FColored.begin() + static_cast<std::ptrdiff_t>(rowStart), runs, true);
-                break;
-            } else {
-                const std::span part = std::span(values).first(count);
-                skin->ReadRow(row % skin->GetNy(), part, first);
-                palette->GetColors(part, std::span(colors).first(count));
-                FMesh.SetNodeColors(row, first, std::span(colors).first(count));
+                std::fill_n(FColoredEvery.begin() + static_cast<std::ptrdiff_t>(rowStart), runs, 1);
             }
+            continue;
+        }
+        for (int run = nodes.Left / ColorRun; run <= nodes.Right / ColorRun; ++run) {
+            // The nodes of the run whose column is a multiple of that many have their colours.
+            std::uint16_t& every = FColoredEvery[rowStart + run];
+            if (every != 0 && step % every == 0)
+                continue;
+            every = static_cast<std::uint16_t>(every == 0 ? step : std::gcd<int>(every, step));
+            const int first = run * ColorRun;
+            const int count = std::min(ColorRun, FMesh.Nx() - first);
+            if (!skin || !palette) {
+                std::ranges::fill(colors, qRgb(0, 0, 0));
+                FMesh.SetNodeColors(row, first, std::span(colors).first(count));
+                every = 1;
+                continue;
+            }
+            skin->ReadRow(row % skin->GetNy(), std::span(values).first(count), first);
+            if (every == 1) {
+                palette->GetColors(std::span(values).first(count), std::span(colors).first(count));
+                FMesh.SetNodeColors(row, first, std::span(colors).first(count));
+                continue;
+            }
+            const int offset = (every - first % every) % every;
+            std::size_t taken = 0;
+            for (int i = offset; i < count; i += every)
+                picked[taken++] = values[i];
+            palette->GetColors(std::span(picked).first(taken), std::span(colors).first(taken));
+            for (std::size_t k = 0; k < taken; ++k)
+                FMesh.SetNodeColors(row, first + offset + static_cast<int>(k) * every, std::span(colors).subspan(k, 1));
         }
     }
 }
@@ -265,7 +292,7 @@ void TMatrix3DRender::PaintNodes(int step, const TRect& part)
         return;
     const TRect shown = nodes.ClampedTo(FMesh.Nx(), FMesh.Ny());
     for (int row = shown.Top; row <= shown.Bottom; row += step)
-        ColorNodes({shown.Left, row, shown.Right, row});
+        ColorNodes({shown.Left, row, shown.Right, row}, step);
 
     // The viewport of the whole picture at one pixel a node, moved so that `part` lies at the framebuffer's
     // top left: the same transformation for every part, whatever the part.

@@ -55,8 +55,9 @@ public:
 
 private:
     void LoadHeights(const TPZRMatrixData& matrix);
-    /// Gives the nodes of `nodes` that have none their colours, from the colour-map field's palette or black.
-    void ColorNodes(const TRect& nodes);
+    /// Gives the nodes of `nodes` whose column is a multiple of `step` their colours, where they have none, from the
+    /// colour-map field's palette or black.
+    void ColorNodes(const TRect& nodes, int step = 1);
     void ForgetColors();
     void ApplySettings();
 
@@ -84,9 +85,10 @@ private:
     int FZBase = 0;
 
     IH<IZRDataField> FColorMapField;
-    /// Nodes are coloured as they are first drawn, in runs of `ColorRun` along a row; these have theirs.
+    /// Nodes are coloured as they are first drawn, in runs of `ColorRun` along a row. In each run, those whose
+    /// column is a multiple of this have theirs; none at 0.
     static constexpr int ColorRun = 256;
-    std::vector<bool> FColored;
+    std::vector<std::uint16_t> FColoredEvery;
     /// The `ColorMap` of the last `SetSkin`.
     std::optional<QString> FLastColorMap;
     TRange FColorRange;
