@@ -126,9 +126,17 @@ bool TMatrix3DRender::SetSkin(IZRDataField* changedField)
     FColorMapField = field;
     FLastColorMap = name;
     FColorMapTitle = FixedText(skin->GetZAxis().Name) + ',' + FixedText(skin->GetZAxis().Unit);
-    FColorRange = skin->GetRange().value_or(TRange{});
+    FRangeField = field;
+    FColorRange.reset();
     ForgetColors();
     return true;
+}
+
+TRange TMatrix3DRender::ColorRange() const
+{
+    if (!FColorRange && FRangeField)
+        FColorRange = TPZRMatrixData(FRangeField.Get())->GetRange().value_or(TRange{});
+    return FColorRange.value_or(TRange{});
 }
 
 void TMatrix3DRender::ForgetColors()

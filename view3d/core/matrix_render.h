@@ -33,7 +33,7 @@ public:
     /// The field whose palette colours the surface, that palette or null, and the field's range and "name,unit".
     IZRDataField* ColorMapField() const { return FColorMapField; }
     const IPalette* Palette() const { return FindCompanion<IPalette>(FColorMapField); }
-    TRange ColorRange() const { return FColorRange; }
+    TRange ColorRange() const;
     const QString& ColorMapTitle() const { return FColorMapTitle; }
     /// The two lines that `DrawInfo` shows; empty ones while it is off.
     QStringList InfoLines() const;
@@ -91,7 +91,9 @@ private:
     std::vector<std::uint16_t> FColoredEvery;
     /// The `ColorMap` of the last `SetSkin`.
     std::optional<QString> FLastColorMap;
-    TRange FColorRange;
+    /// Of `FRangeField`, worked out when first asked for, since a lit 2D view never asks.
+    mutable std::optional<TRange> FColorRange;
+    IH<IZRDataField> FRangeField;
     QString FColorMapTitle;
 };
 
