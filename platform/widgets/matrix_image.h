@@ -97,6 +97,8 @@ private:
 
     /// Level pixels each way in a tile.
     static constexpr int TileSide = 64;
+    /// Level pixels each way in the largest piece that is rendered at once.
+    static constexpr int RenderSide = 16 * TileSide;
     /// Pixels of the plot each way in a block of the scaled picture.
     static constexpr int BlockSide = 256;
 
