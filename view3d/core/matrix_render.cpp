@@ -193,8 +193,7 @@ void TMatrix3DRender::ColorNodes(const TRect& nodes, int step)
             for (int i = offset; i < count; i += every)
                 picked[taken++] = values[i];
             palette->GetColors(std::span(picked).first(taken), std::span(colors).first(taken));
-            for (std::size_t k = 0; k < taken; ++k)
-                FMesh.SetNodeColors(row, first + offset + static_cast<int>(k) * every, std::span(colors).subspan(k, 1));
+            FMesh.SetNodeColors(row, first + offset, std::span(colors).first(taken), every);
         }
     }
 }

@@ -76,7 +76,7 @@ public:
 
 private:
     /// Small enough to stay in the processor's cache.
-    static constexpr std::size_t PreferredSize = 16384;
+    static constexpr std::size_t PreferredSize = 2048;
 
     void Draw()
     {
@@ -151,13 +151,14 @@ void TMatrixMesh::SetRowColors(int row, std::span<const QRgb> colors)
     }
 }
 
-void TMatrixMesh::SetNodeColors(int row, int column, std::span<const QRgb> colors)
+void TMatrixMesh::SetNodeColors(int row, int column, std::span<const QRgb> colors, int every)
 {
-    const auto count = std::min<std::size_t>(colors.size(), FNx - column);
-    std::ranges::transform(colors.first(count), &FColors[Index(column, row)], [](QRgb color) {
-        return TNodeColor{static_cast<std::uint8_t>(qRed(color)), static_cast<std::uint8_t>(qGreen(color)),
-                          static_cast<std::uint8_t>(qBlue(color))};
-    });
+    TNodeColor* nodes = &FColors[Index(0, row)];
+    for (std::size_t i = 0; i < colors.size() && column < FNx; ++i, column += every) {
+        const QRgb color = colors[i];
+        nodes[column] = {static_cast<std::uint8_t>(qRed(color)), static_cast<std::uint8_t>(qGreen(color)),
+                         static_cast<std::uint8_t>(qBlue(color))};
+    }
 }
 
 void TMatrixMesh::DrawSurface(double tinyRise) const

@@ -26,8 +26,8 @@ public:
     void SetHeights(int nx, int ny, std::vector<std::int16_t> heights);
     /// `colors` are repeated along the row where there are too few.
     void SetRowColors(int row, std::span<const QRgb> colors);
-    /// The colours of as many nodes of `row`, from `column` on.
-    void SetNodeColors(int row, int column, std::span<const QRgb> colors);
+    /// The colours of as many nodes of `row`, from `column` on, each `every` nodes after the one before.
+    void SetNodeColors(int row, int column, std::span<const QRgb> colors, int every = 1);
     /// Only every `step`-th node is drawn, in both directions.
     void SetStep(int step) { FStep = std::max(step, 1); }
 
