@@ -91,6 +91,11 @@ public:
     virtual TView3DSettings GetSettings() = 0;
     virtual void Paint() = 0;
     virtual void Resize(int width, int height) = 0;
+    /// The straight top view of the lit surface alone, one pixel per `step` nodes each way: pixel (x, y) shows node
+    /// (x * step, y * step). At step 1 it is what `Paint` gives of a top view that fills a viewport of the
+    /// matrix's size. Only the pixels of `part` are drawn, into the top left of the current framebuffer, and
+    /// only their nodes cost time.
+    virtual void PaintNodes(int step, const TRect& part) = 0;
 
 protected:
     ~IMatrix3DRender() = default;

@@ -85,24 +85,83 @@ double MemoryBytes(const QString& name)
     return 1024 * text.section(name + ':', 1).section("kB", 0, 0).toDouble();
 }
 
-/// What a plain view, opened and refreshed once, adds to the peak memory, in units of the samples' bytes.
+/// Paints the active window where it shows, as the screen asks for it.
+void PaintActiveWindow(test::TTestBed& bed)
+{
+    test::Settle();
+    bed.ActiveWindow().repaint();
+}
+
+/// What a lit view, opened, painted, refreshed and painted again, adds to the peak memory, in units of the
+/// samples' bytes.
 void ViewMemory(benchmark::State& state)
 {
-    test::TTestBed bed({"zrv2d", "zrplt"});
+    test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
     IZRDataField* field = bed.AddMatrix({SizeOf(state), SizeOf(state)});
     if (QFile peak("/proc/self/clear_refs"); peak.open(QIODevice::WriteOnly))
         peak.write("5"); // starts the peak anew
     const double before = MemoryBytes("VmRSS");
     for (auto _ : state) {
         bed.Service<IView2DServiceObject>().ShowView(field);
-        bed.ActiveWindow().grab();
+        PaintActiveWindow(bed);
         field->DataChanged();
-        bed.ActiveWindow().grab();
+        PaintActiveWindow(bed);
     }
     state.counters["times"] =
         (MemoryBytes("VmHWM") - before) / static_cast<double>(TPZRMatrixData(field)->GetSamples().size());
 }
 BENCHMARK(ViewMemory)->Arg(4096)->Iterations(1);
+
+/// The benchmark surface as a .vrx file in the test bed's folder.
+QString SaveSurface(test::TTestBed& bed, int size)
+{
+    const QString path = bed.Path(QString("surface%1.vrx").arg(size));
+    if (!QFile::exists(path))
+        bed.Host().SaveDataSet(SurfaceField(size)->GetDataSet(), path);
+    return path;
+}
+
+/// From File > Open of a .vrx file to its painted lit 2D view.
+void OpenView(benchmark::State& state)
+{
+    test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
+    const QString path = SaveSurface(bed, SizeOf(state));
+    // The first picture in the process also loads the OpenGL driver and compiles its shaders, once.
+    IZRDataSet* small = bed.Host().OpenFile(SaveSurface(bed, 64));
+    PaintActiveWindow(bed);
+    bed.Host().CloseDataSet(small);
+    for (auto _ : state) {
+        IZRDataSet* opened = bed.Host().OpenFile(path);
+        PaintActiveWindow(bed);
+        state.PauseTiming();
+        bed.Host().CloseDataSet(opened);
+        test::Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenView)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+/// Process > Leveling > Plane, from the menu to the painted lit 2D view of its result.
+void LevelCommand(benchmark::State& state)
+{
+    test::TTestBed bed({"zrv2d", "zrplt", "zrv3d", "zrleveling"});
+    IZRDataSet* opened = bed.Host().OpenFile(SaveSurface(bed, SizeOf(state)));
+    PaintActiveWindow(bed);
+    IZRDataField* source = opened->FindFieldByName("Topography");
+    for (auto _ : state) {
+        bed.Trigger("Process/Leveling/Plane");
+        PaintActiveWindow(bed);
+        state.PauseTiming();
+        IZRDataField* result = bed.Host().ActiveDataField();
+        bed.Close(bed.ActiveWindow());
+        if (result != source)
+            opened->RemoveField(result);
+        bed.Host().SetActiveDataField(source);
+        test::Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(LevelCommand)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zr::bench

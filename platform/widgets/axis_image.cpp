@@ -100,7 +100,7 @@ void TGQAxisImage::Draw(QPainter& painter)
     const QRect plot = GraphRect();
 
     painter.save();
-    painter.setClipRect(plot);
+    painter.setClipRect(plot, Qt::IntersectClip);
     DrawGraph(painter, plot);
     for (const TGQAxis* axis : Axes())
         axis->DrawGrid(painter, plot);

@@ -3,6 +3,7 @@
 #include "platform/system/safe_file.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace zr {
@@ -16,7 +17,7 @@ void TGQBufferedImage::Redraw()
 QImage TGQBufferedImage::SaveToBitmap(double ratio)
 {
     QImage picture;
-    Compose(picture, ratio);
+    Compose(picture, ratio, rect());
     return picture;
 }
 
@@ -27,15 +28,17 @@ TStatus TGQBufferedImage::SaveToBitmapFile(const QString& path)
 
 TColor TGQBufferedImage::PixelColor(QPoint pixel)
 {
-    const QImage& buffer = Buffer();
-    const QPoint device = pixel * buffer.devicePixelRatio();
+    if (!rect().contains(pixel))
+        return Color();
+    const QImage& buffer = Buffer({pixel, QSize(1, 1)});
+    const QPoint device = (pixel - FBufferArea.topLeft()) * buffer.devicePixelRatio();
     return buffer.valid(device) ? TColor(buffer.pixelColor(device)) : Color();
 }
 
-void TGQBufferedImage::paintEvent(QPaintEvent*)
+void TGQBufferedImage::paintEvent(QPaintEvent* event)
 {
-    const QImage& buffer = Buffer();
-    QPainter(this).drawImage(0, 0, buffer);
+    const QImage& buffer = Buffer(event->rect());
+    QPainter(this).drawImage(FBufferArea.topLeft(), buffer);
 }
 
 void TGQBufferedImage::changeEvent(QEvent* event)
@@ -45,24 +48,31 @@ void TGQBufferedImage::changeEvent(QEvent* event)
     TGQImage::changeEvent(event);
 }
 
-const QImage& TGQBufferedImage::Buffer()
+const QImage& TGQBufferedImage::Buffer(const QRect& needed)
 {
-    if (FStale || FBuffer.size() != size() * devicePixelRatioF()) {
+    const double ratio = devicePixelRatioF();
+    const QRect wanted = (needed | visibleRegion().boundingRect()) & rect();
+    const bool current = !FStale && FBufferFor == size() && FBuffer.devicePixelRatio() == ratio;
+    if (!wanted.isEmpty() && (!current || !FBufferArea.contains(wanted))) {
         FStale = false;
-        Compose(FBuffer, devicePixelRatioF());
+        FBufferFor = size();
+        FBufferArea = wanted;
+        Compose(FBuffer, ratio, FBufferArea);
     }
     return FBuffer;
 }
 
-void TGQBufferedImage::Compose(QImage& picture, double ratio)
+void TGQBufferedImage::Compose(QImage& picture, double ratio, const QRect& area)
 {
-    if (picture.size() != size() * ratio)
-        picture = QImage(size() * ratio, QImage::Format_RGB32);
+    if (picture.size() != area.size() * ratio)
+        picture = QImage(area.size() * ratio, QImage::Format_RGB32);
     if (picture.isNull())
         return;
     picture.setDevicePixelRatio(ratio);
 
     QPainter painter(&picture);
+    painter.translate(-area.topLeft());
+    painter.setClipRect(area);
     painter.setFont(font());
     painter.save();
     Draw(painter);

@@ -7,6 +7,9 @@ namespace zr {
 
 /// An image that keeps its picture: the drawing hooks run after `Redraw` or a resize, not when the widget is
 /// merely uncovered. So call `Redraw`, not `update`, when what a hook draws has changed.
+///
+/// The kept picture covers only the part of the widget that shows (in a scrolled area, say), and grows when more
+/// comes into view. While it is drawn the painter is clipped to that part, so that a drawing can leave the rest out.
 class TGQBufferedImage : public TGQImage {
     Q_OBJECT
 
@@ -36,10 +39,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    const QImage& Buffer();
-    void Compose(QImage& picture, double ratio);
+    /// The kept picture, made anew unless it is current and covers `needed` and all that shows.
+    const QImage& Buffer(const QRect& needed);
+    /// `area` of the widget, at `ratio` device pixels to one of the widget's.
+    void Compose(QImage& picture, double ratio, const QRect& area);
 
     QImage FBuffer;
+    QRect FBufferArea; ///< the part of the widget that `FBuffer` holds
+    QSize FBufferFor;  ///< the widget's size when it was drawn
     bool FStale = true;
 };
 

@@ -36,10 +36,48 @@ void TGQMatrixImage::SetNewData(std::vector<double> values, int nx, int ny)
 {
     const bool fits = nx > 0 && ny > 0 && std::ssize(values) == std::ptrdiff_t{nx} * ny;
     if (!fits)
-        return SetDataBitmap({});
+        return Clear();
+    SetData(nx, ny);
     FValues = std::move(values);
+    FRead = [this](int row, int column, std::span<double> part) {
+        std::copy_n(&FValues[std::ptrdiff_t{row} * Nx() + column], part.size(), part.begin());
+    };
+}
+
+void TGQMatrixImage::SetSource(int nx, int ny, TReadValues read, TRange greyRange)
+{
+    if (nx <= 0 || ny <= 0 || !read)
+        return Clear();
+    SetData(nx, ny);
+    FRead = std::move(read);
+    FGreyKnown = true;
+    FGreyLow = greyRange.Min;
+    FGreyHigh = greyRange.Max;
+}
+
+void TGQMatrixImage::SetRenderer(int nx, int ny, TRenderPart render)
+{
+    if (nx <= 0 || ny <= 0 || !render)
+        return Clear();
+    SetData(nx, ny);
+    FRender = std::move(render);
+}
+
+void TGQMatrixImage::Clear()
+{
+    SetData(0, 0);
+}
+
+void TGQMatrixImage::SetData(int nx, int ny)
+{
     FSize = {nx, ny};
-    Recolor();
+    FValues = std::vector<double>();
+    FRead = nullptr;
+    FRender = nullptr;
+    FGreyKnown = false;
+    FLevels.clear();
+    FBlocks.clear();
+    Redraw();
 }
 
 bool TGQMatrixImage::UpdateDataRect(std::span<const double> values, const TRect& cells)
@@ -54,48 +92,60 @@ bool TGQMatrixImage::UpdateDataRect(std::span<const double> values, const TRect&
         std::copy_n(&values[(row - cells.Top) * columns], columns, &FValues[std::ptrdiff_t{row} * Nx() + cells.Left]);
 
     const auto beyondGrey = [this](double value) { return value < FGreyLow || value > FGreyHigh; };
-    if (FColorsStale || (!OnGetValueColor && std::ranges::any_of(values, beyondGrey))) {
-        Recolor();
-    } else {
-        ColorCells(QRect(cells.Left, cells.Top, cells.Columns(), cells.Rows()));
-        Redraw();
+    if (!OnGetValueColor && FGreyKnown && std::ranges::any_of(values, beyondGrey))
+        return Recolor(), true;
+    const QRect changed(cells.Left, cells.Top, cells.Columns(), cells.Rows());
+    // Scaled blocks that show the cells or blend them in.
+    const double toPlotX = 1.0 * FScaling.Plot.width() / Nx();
+    const double toPlotY = 1.0 * FScaling.Plot.height() / Ny();
+    const QRectF touched((changed.left() - 1) * toPlotX, (changed.top() - 1) * toPlotY, (changed.width() + 2) * toPlotX,
+                         (changed.height() + 2) * toPlotY);
+    std::erase_if(FBlocks, [&](const TScaledBlock& block) {
+        return touched.intersects(QRectF(block.At, QSizeF(BlockSide, BlockSide)));
+    });
+    for (TLevel& level : FLevels) {
+        if (level.Step == 1) {
+            // Where the tiles are made, the new colours go in at once; the others follow when they show.
+            for (int row = cells.Top; row <= cells.Bottom; ++row) {
+                for (int column = cells.Left; column <= cells.Right;) {
+                    const QRect tile = TileAt(level, {column, row});
+                    const int last = std::min(tile.right(), cells.Right);
+                    if (level.Made[TileIndex(level, tile.topLeft())])
+                        ColorCells(level, QRect(column, row, last - column + 1, 1));
+                    column = last + 1;
+                }
+            }
+        } else {
+            ForgetTiles(level, QRect(changed.topLeft() / level.Step, changed.bottomRight() / level.Step));
+        }
     }
+    Redraw();
     return true;
 }
 
 void TGQMatrixImage::Recolor()
 {
-    FColorsStale = !FValues.empty();
+    FLevels.clear();
+    FBlocks.clear();
+    if (!FValues.empty())
+        FGreyKnown = false;
     Redraw();
 }
 
 const QImage& TGQMatrixImage::DataBitmap()
 {
-    if (std::exchange(FColorsStale, false)) {
-        if (FDataBitmap.size() != FSize)
-            FDataBitmap = QImage(FSize, QImage::Format_RGB32);
-        if (!OnGetValueColor)
-            FindGreyRange();
-        ColorCells(FDataBitmap.rect());
-    }
-    return FDataBitmap;
-}
-
-void TGQMatrixImage::SetDataBitmap(QImage bitmap)
-{
-    FValues = std::vector<double>();
-    FDataBitmap = std::move(bitmap).convertToFormat(QImage::Format_RGB32);
-    FSize = FDataBitmap.size();
-    FScaled = {};
-    Recolor();
+    static const QImage none;
+    if (FSize.isEmpty())
+        return none;
+    TLevel& level = LevelOf(1);
+    Fill(level, level.Bitmap.rect());
+    return level.Bitmap;
 }
 
 void TGQMatrixImage::SetBilinearInterpolation(bool on)
 {
-    if (std::exchange(FBilinear, on) == on)
-        return;
-    FScaled = {};
-    Redraw();
+    if (std::exchange(FBilinear, on) != on)
+        Redraw();
 }
 
 void TGQMatrixImage::SetTitle(const QString& title)
@@ -150,12 +200,206 @@ void TGQMatrixImage::Draw(QPainter& painter)
 
 void TGQMatrixImage::DrawGraph(QPainter& painter, const QRect& plot)
 {
-    if (!DataBitmap().isNull())
-        painter.drawImage(plot, ScaledBitmap(plot.size() * painter.device()->devicePixelRatioF()));
+    if (FSize.isEmpty() || plot.isEmpty())
+        return;
+    const QRectF shown = painter.hasClipping() ? painter.clipBoundingRect() & QRectF(plot) : QRectF(plot);
+    if (shown.isEmpty())
+        return;
+    const double ratio = painter.device()->devicePixelRatioF();
+    TLevel& level = LevelOf(StepFor(QSizeF(plot.size()) * ratio));
+
+    // Level pixels to the widget's, the same for every part, so that parts fit together exactly.
+    const double toPlotX = 1.0 * level.Step * plot.width() / Nx();
+    const double toPlotY = 1.0 * level.Step * plot.height() / Ny();
+    const auto fill = [&](const QRectF& inPlot) {
+        const QRectF under(inPlot.left() / toPlotX, inPlot.top() / toPlotY, inPlot.width() / toPlotX,
+                           inPlot.height() / toPlotY);
+        // One more all round, which smoothing blends in.
+        Fill(level, under.toAlignedRect().adjusted(-1, -1, 1, 1) & level.Bitmap.rect());
+    };
+    if (toPlotX == 1 && toPlotY == 1 && ratio == 1) {
+        fill(shown.translated(-plot.topLeft()));
+        painter.drawImage(plot.topLeft(), level.Bitmap);
+        return;
+    }
+
+    // Scaled in blocks fixed to the plot, each made whole: scaling steps along a line of pixels from where it
+    // starts, so a block comes out the same whatever part of it shows. The blocks that show are kept.
+    const TScaling scaling{level.Step, plot.size(), ratio, FBilinear};
+    if (scaling != FScaling)
+        FBlocks.clear();
+    FScaling = scaling;
+    const QRect inPlot = shown.translated(-plot.topLeft()).toAlignedRect();
+    const QRect blocks(QPoint(inPlot.left() / BlockSide, inPlot.top() / BlockSide) * BlockSide,
+                       QPoint(inPlot.right() / BlockSide + 1, inPlot.bottom() / BlockSide + 1) * BlockSide
+                           - QPoint(1, 1));
+    const QRect inBlocks = blocks & QRect(QPoint(), plot.size());
+    const auto blockAt = [&](int x, int y) { return QRect(x, y, BlockSide, BlockSide) & QRect(QPoint(), plot.size()); };
+    const auto isKept = [this](const QRect& block) {
+        return std::ranges::find(FBlocks, block.topLeft(), &TScaledBlock::At) != FBlocks.end();
+    };
+    // What the new blocks need is made first, in one piece.
+    QRect missing;
+    for (int y = inBlocks.top(); y <= inBlocks.bottom(); y += BlockSide) {
+        for (int x = inBlocks.left(); x <= inBlocks.right(); x += BlockSide) {
+            if (!isKept(blockAt(x, y)))
+                missing |= blockAt(x, y);
+        }
+    }
+    if (!missing.isEmpty())
+        fill(missing);
+
+    std::vector<TScaledBlock> used;
+    for (int y = inBlocks.top(); y <= inBlocks.bottom(); y += BlockSide) {
+        for (int x = inBlocks.left(); x <= inBlocks.right(); x += BlockSide) {
+            const QRect block = blockAt(x, y);
+            auto kept = std::ranges::find(FBlocks, block.topLeft(), &TScaledBlock::At);
+            if (kept == FBlocks.end())
+                kept =
+                    FBlocks.insert(FBlocks.end(), {block.topLeft(), ScaleBlock(level, block, toPlotX, toPlotY, ratio)});
+            painter.drawImage(plot.topLeft() + block.topLeft(), kept->Picture);
+            used.push_back(std::move(*kept));
+        }
+    }
+    FBlocks = std::move(used);
+}
+
+QImage TGQMatrixImage::ScaleBlock(const TLevel& level, const QRect& block, double toPlotX, double toPlotY,
+                                  double ratio) const
+{
+    QImage piece(block.size() * ratio, QImage::Format_RGB32);
+    piece.fill(Color().ToQColor());
+    QPainter scaler(&piece);
+    scaler.setRenderHint(QPainter::SmoothPixmapTransform, FBilinear);
+    scaler.setTransform(QTransform::fromScale(toPlotX * ratio, toPlotY * ratio)
+                        * QTransform::fromTranslate(-block.left() * ratio, -block.top() * ratio));
+    scaler.drawImage(QPointF(0, 0), level.Bitmap);
+    scaler.end();
+    piece.setDevicePixelRatio(ratio);
+    return piece;
+}
+
+int TGQMatrixImage::StepFor(QSizeF pixels) const
+{
+    const double samplesPerPixel = std::min(Nx() / pixels.width(), Ny() / pixels.height());
+    return std::max(TruncToInt(std::min(samplesPerPixel, 1e6)), 1);
+}
+
+TGQMatrixImage::TLevel& TGQMatrixImage::LevelOf(int step)
+{
+    const auto found = std::ranges::find(FLevels, step, &TLevel::Step);
+    if (found != FLevels.end())
+        return *found;
+    TLevel& level = FLevels.emplace_back();
+    level.Step = step;
+    // Rows of pixels that are never written take no memory.
+    level.Bitmap = QImage((Nx() + step - 1) / step, (Ny() + step - 1) / step, QImage::Format_RGB32);
+    level.TileColumns = (level.Bitmap.width() + TileSide - 1) / TileSide;
+    const int tileRows = (level.Bitmap.height() + TileSide - 1) / TileSide;
+    level.Made.assign(static_cast<std::size_t>(level.TileColumns) * tileRows, false);
+    return level;
+}
+
+std::size_t TGQMatrixImage::TileIndex(const TLevel& level, QPoint pixel)
+{
+    return static_cast<std::size_t>(pixel.y() / TileSide) * level.TileColumns + pixel.x() / TileSide;
+}
+
+QRect TGQMatrixImage::TileAt(const TLevel& level, QPoint pixel)
+{
+    const QPoint corner(pixel.x() / TileSide * TileSide, pixel.y() / TileSide * TileSide);
+    return QRect(corner, QSize(TileSide, TileSide)) & level.Bitmap.rect();
+}
+
+void TGQMatrixImage::ForgetTiles(TLevel& level, const QRect& pixels)
+{
+    for (int y = pixels.top() / TileSide * TileSide; y <= pixels.bottom(); y += TileSide) {
+        for (int x = pixels.left() / TileSide * TileSide; x <= pixels.right(); x += TileSide)
+            level.Made[TileIndex(level, {x, y})] = false;
+    }
+}
+
+void TGQMatrixImage::Fill(TLevel& level, const QRect& pixels)
+{
+    if (level.Bitmap.isNull() || pixels.isEmpty())
+        return;
+    QRect missing;
+    for (int y = pixels.top() / TileSide * TileSide; y <= pixels.bottom(); y += TileSide) {
+        for (int x = pixels.left() / TileSide * TileSide; x <= pixels.right(); x += TileSide) {
+            if (std::vector<bool>::reference made = level.Made[TileIndex(level, {x, y})]; !made) {
+                missing |= TileAt(level, {x, y});
+                // Coloured samples do not depend on their neighbours, so only the missing tiles are coloured.
+                if (!FRender) {
+                    made = true;
+                    ColorCells(level, TileAt(level, {x, y}));
+                }
+            }
+        }
+    }
+    // A rendering costs less in few pieces; tiles that were there already come out the same again. The pieces
+    // are no larger than a screen, so that a whole picture for an export leaves no large buffers behind.
+    if (FRender && !missing.isEmpty()) {
+        for (int top = missing.top(); top <= missing.bottom(); top += RenderSide) {
+            for (int left = missing.left(); left <= missing.right(); left += RenderSide)
+                MakePart(level, QRect(left, top, RenderSide, RenderSide) & missing);
+        }
+        for (int y = missing.top(); y <= missing.bottom(); y += TileSide) {
+            for (int x = missing.left(); x <= missing.right(); x += TileSide)
+                level.Made[TileIndex(level, {x, y})] = true;
+        }
+    }
+}
+
+void TGQMatrixImage::MakePart(TLevel& level, const QRect& pixels)
+{
+    const QImage part = FRender(level.Step, pixels);
+    QPainter painter(&level.Bitmap);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (part.isNull())
+        painter.fillRect(pixels, Color().ToQColor());
+    else
+        painter.drawImage(pixels.topLeft(), part, QRect(QPoint(), pixels.size()));
+}
+
+void TGQMatrixImage::ColorCells(TLevel& level, const QRect& pixels)
+{
+    if (!FRead)
+        return;
+    if (!OnGetValueColor && !FGreyKnown)
+        FindGreyRange();
+    const int step = level.Step;
+    const QRgb background = Color().ToRgb();
+    const auto count = static_cast<std::size_t>(pixels.width());
+    // A sample every step along the row is read with the samples between, which is quicker than one by one.
+    FRow.resize((count - 1) * step + 1);
+    std::vector<double> values(count);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const int row = y * step;
+        const int column = pixels.left() * step;
+        const std::span<double> read = std::span(FRow).first(std::min<std::size_t>(FRow.size(), Nx() - column));
+        FRead(row, column, read);
+        for (std::size_t i = 0; i < count; ++i)
+            values[i] = read[i * step];
+        const std::span<QRgb> colors(reinterpret_cast<QRgb*>(level.Bitmap.scanLine(y)) + pixels.left(), count);
+        if (OnGetValueColor && step == 1) {
+            OnGetValueColor(column, row, values, colors);
+        } else if (OnGetValueColor) {
+            // The hook takes neighbouring samples; these lie a step apart.
+            for (std::size_t i = 0; i < count; ++i)
+                OnGetValueColor(column + static_cast<int>(i) * step, row, std::span(values).subspan(i, 1),
+                                colors.subspan(i, 1));
+        } else
+            ColorGrey(values, colors, FGreyLow, FGreyHigh);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!std::isfinite(values[i]))
+                colors[i] = background;
+        }
+    }
 }
 
 void TGQMatrixImage::FindGreyRange()
 {
+    FGreyKnown = true;
     FGreyLow = std::numeric_limits<double>::infinity();
     FGreyHigh = -FGreyLow;
     for (const double value : FValues) {
@@ -164,57 +408,6 @@ void TGQMatrixImage::FindGreyRange()
             FGreyHigh = std::max(FGreyHigh, value);
         }
     }
-}
-
-void TGQMatrixImage::ColorCells(const QRect& cells)
-{
-    if (FDataBitmap.isNull())
-        return;
-    const QRgb background = Color().ToRgb();
-    const auto count = static_cast<std::size_t>(cells.width());
-    auto* const pixels = reinterpret_cast<QRgb*>(FDataBitmap.bits());
-    for (int row = cells.top(); row <= cells.bottom(); ++row) {
-        const std::ptrdiff_t first = std::ptrdiff_t{row} * Nx() + cells.left();
-        const std::span<const double> values(&FValues[first], count);
-        const std::span<QRgb> colors(pixels + first, count);
-        if (OnGetValueColor)
-            OnGetValueColor(cells.left(), row, values, colors);
-        else
-            ColorGrey(values, colors, FGreyLow, FGreyHigh);
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!std::isfinite(values[i]))
-                colors[i] = background;
-        }
-    }
-    FUnscaledCells |= cells;
-}
-
-const QImage& TGQMatrixImage::ScaledBitmap(QSize size)
-{
-    if (size == FSize) {
-        FScaled = {};
-        return FDataBitmap;
-    }
-    QRect cells = std::exchange(FUnscaledCells, {});
-    if (FScaled.size() != size) {
-        FScaled = QImage(size, QImage::Format_RGB32);
-        cells = FDataBitmap.rect();
-    }
-    if (cells.isEmpty() || FScaled.isNull())
-        return FScaled;
-
-    const auto toPixels = QTransform::fromScale(1.0 * size.width() / Nx(), 1.0 * size.height() / Ny());
-    if (FBilinear && std::min(toPixels.m11(), toPixels.m22()) < 0.5) {
-        // Interpolation would skip samples and give moiré; this averages them.
-        FScaled = FDataBitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return FScaled;
-    }
-    QPainter painter(&FScaled);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, FBilinear);
-    // A sample colours the pixels up to the middle of its neighbours.
-    painter.setClipRect(toPixels.mapRect(QRectF(cells.adjusted(-1, -1, 1, 1))).toAlignedRect());
-    painter.drawImage(FScaled.rect(), FDataBitmap);
-    return FScaled;
 }
 
 } // namespace zr

@@ -9,22 +9,28 @@ namespace zr {
 
 /// A matrix as a colour picture inside axes, with row 0 at the top and column 0 at the left.
 ///
-/// It keeps the values, their colours (the data bitmap) and those scaled to the screen, and renews only what
-/// a change touches:
+/// Only what shows is coloured: the picture is made in tiles as they come into view, and kept. Zoomed out, it is
+/// made of every `step`-th sample each way, where `step` is the most samples that still leave one for each pixel.
+/// What each call renews:
 ///
-/// | call                       | colours           | scales            |
-/// |----------------------------|-------------------|-------------------|
-/// | `Redraw`, for an overlay   |                   |                   |
-/// | a resize                   |                   | all, at the paint |
-/// | `UpdateDataRect`           | its part, at once | it, at the paint  |
-/// | `Recolor`, `SetNewData`    | all, at the paint | all, at the paint |
+/// | call                              | colours                           |
+/// |-----------------------------------|-----------------------------------|
+/// | `Redraw`, for an overlay, a resize | none                              |
+/// | `UpdateDataRect`                  | its part, at once where it shows  |
+/// | `Recolor`, `SetNewData` ...       | all, as they come into view       |
 ///
-/// Each of them also asks for that paint. Draw overlays in `OnDrawGraph` (clipped) or `OnDrawBuffer`.
+/// Each of them also asks for a paint. Draw overlays in `OnDrawGraph` (clipped) or `OnDrawBuffer`.
 /// The axes' ranges are the owner's to set; reverse `LeftAxis` to count from the top.
 class TGQMatrixImage : public TGQAxisImage {
     Q_OBJECT
 
 public:
+    /// Fills `values` with as many samples of `row`, from `column` on.
+    using TReadValues = std::function<void(int row, int column, std::span<double> values)>;
+    /// The part `pixels` of the picture at one pixel per `step` samples each way, in which pixel (x, y) shows
+    /// sample (x * step, y * step); it may be larger. Null when it cannot be made.
+    using TRenderPart = std::function<QImage(int step, const QRect& pixels)>;
+
     using TGQAxisImage::TGQAxisImage;
 
     /// Fills `colors` (opaque, as from `qRgb`) for as many `values`, which lie in `row` from `column` on.
@@ -34,21 +40,26 @@ public:
 
     /// Takes `nx` by `ny` values, row by row; move them in to save the copy. Any other count empties the image.
     void SetNewData(std::vector<double> values, int nx, int ny);
+    /// Reads the samples from `read` as they come into view, until the next change of data. The grey picture
+    /// runs over `greyRange`.
+    void SetSource(int nx, int ny, TReadValues read, TRange greyRange);
+    /// Shows the pictures of `render` in place of coloured samples, until the next change of data.
+    void SetRenderer(int nx, int ny, TRenderPart render);
+    /// No data.
+    void Clear();
 
-    /// Replaces the samples of `cells` by `values`, row by row. False, and nothing changes, when `cells` is not
-    /// inside the data or the count differs.
+    /// Replaces the samples of `cells` by `values`, row by row. False, and nothing changes, when the data are
+    /// not those of `SetNewData`, `cells` is not inside them or the count differs.
     bool UpdateDataRect(std::span<const double> values, const TRect& cells);
 
-    /// Call it when `OnGetValueColor` would answer differently: another palette, range or mask.
+    /// Call it when the picture would come out otherwise: another palette, range, mask or rendering.
     void Recolor();
 
     int Nx() const { return FSize.width(); }
     int Ny() const { return FSize.height(); }
 
-    /// The colours, one pixel a sample; null without data.
+    /// The whole picture, one pixel a sample; null without data.
     const QImage& DataBitmap();
-    /// Shows a ready picture, one pixel a sample, in place of values, until the next `SetNewData`.
-    void SetDataBitmap(QImage bitmap);
 
     /// Smooth scaling. Off, as at first, each sample is a sharp cell.
     void SetBilinearInterpolation(bool on);
@@ -76,19 +87,60 @@ protected:
     void DrawGraph(QPainter& painter, const QRect& plot) override;
 
 private:
+    /// The picture at one pixel per `Step` samples each way, made tile by tile.
+    struct TLevel {
+        int Step = 1;
+        QImage Bitmap;
+        int TileColumns = 0;
+        std::vector<bool> Made;
+    };
+
+    /// Level pixels each way in a tile.
+    static constexpr int TileSide = 64;
+    /// Level pixels each way in the largest piece that is rendered at once.
+    static constexpr int RenderSide = 16 * TileSide;
+    /// Pixels of the plot each way in a block of the scaled picture.
+    static constexpr int BlockSide = 256;
+
+    /// How the picture was last scaled to the plot.
+    struct TScaling {
+        int Step = 0;
+        QSize Plot;
+        double Ratio = 1;
+        bool Bilinear = false;
+        bool operator==(const TScaling&) const = default;
+    };
+    struct TScaledBlock {
+        QPoint At; ///< in the plot
+        QImage Picture;
+    };
+
+    void SetData(int nx, int ny);
+    TLevel& LevelOf(int step);
+    static std::size_t TileIndex(const TLevel& level, QPoint pixel);
+    static QRect TileAt(const TLevel& level, QPoint pixel);
+    static void ForgetTiles(TLevel& level, const QRect& pixels);
+    int StepFor(QSizeF pixels) const;
+    /// Makes the tiles of `level` that `pixels` touch.
+    void Fill(TLevel& level, const QRect& pixels);
+    /// Has `FRender` make `pixels`.
+    void MakePart(TLevel& level, const QRect& pixels);
+    void ColorCells(TLevel& level, const QRect& pixels);
     void FindGreyRange();
-    void ColorCells(const QRect& cells);
-    const QImage& ScaledBitmap(QSize size);
+    QImage ScaleBlock(const TLevel& level, const QRect& block, double toPlotX, double toPlotY, double ratio) const;
 
     QSize FSize{0, 0};
-    std::vector<double> FValues; ///< empty while a ready picture is shown
-    QImage FDataBitmap;
-    bool FColorsStale = false;
+    std::vector<double> FValues; ///< the data of `SetNewData`
+    TReadValues FRead;
+    TRenderPart FRender;
+    std::vector<TLevel> FLevels;
+    bool FGreyKnown = false;
     double FGreyLow = 0;
     double FGreyHigh = 0;
+    std::vector<double> FRow; ///< room for the samples of one tile's row
+    TScaling FScaling;
+    std::vector<TScaledBlock> FBlocks; ///< those that showed last
 
-    QImage FScaled;
-    QRect FUnscaledCells; ///< where `FScaled` lags behind the data bitmap
     bool FBilinear = false;
     QString FTitle;
 };

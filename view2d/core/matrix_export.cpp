@@ -49,16 +49,17 @@ TStatus SaveSampleList(const QString& path, const QStringList& heading, const TP
     });
 }
 
-QImage RenderGradient(const TPMatrixDataBase& matrix, TRange range, TColor bottom, TColor top)
+QImage RenderGradient(const TPMatrixDataBase& matrix, TRange range, TColor bottom, TColor top, int step)
 {
-    QImage picture(matrix.GetNx(), matrix.GetNy(), QImage::Format_RGB32);
+    step = std::max(step, 1);
+    QImage picture((matrix.GetNx() + step - 1) / step, (matrix.GetNy() + step - 1) / step, QImage::Format_RGB32);
     const double perUnit = range.Span() > 0 ? 1 / range.Span() : 0;
-    std::vector<double> values(picture.width());
-    for (int row = 0; row < picture.height(); ++row) {
-        matrix.ReadRow(row, values);
-        std::ranges::transform(values, reinterpret_cast<QRgb*>(picture.scanLine(row)), [&](double value) {
-            return InterpolationColorBytes(bottom, top, (value - range.Min) * perUnit).ToRgb();
-        });
+    std::vector<double> values(matrix.GetNx());
+    for (int y = 0; y < picture.height(); ++y) {
+        matrix.ReadRow(y * step, values);
+        auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            pixels[x] = InterpolationColorBytes(bottom, top, (values[x * step] - range.Min) * perUnit).ToRgb();
     }
     return picture;
 }

@@ -156,7 +156,8 @@ struct TGreenRenderer final : TPlainClass, IMatrix3DRender {
     void SetSettings(const TView3DSettings&) override {}
     TView3DSettings GetSettings() override { return {}; }
     void Resize(int, int) override {}
-    void Paint() override
+    void Paint() override { ADD_FAILURE() << "the 2D view paints nodes"; }
+    void PaintNodes(int, const TRect&) override
     {
         ++Paints;
         QOpenGLContext::currentContext()->functions()->glClearColor(0, 1, 0, 1);
@@ -173,7 +174,8 @@ TEST_F(Window, LitViewRendersOnceForEachChange)
     Host().Factories()->Register(&renderers);
     Find<QWidget>("GBLight").setEnabled(true);
 
-    IZRDataField* field = Open();
+    // Within one tile of the picture.
+    IZRDataField* field = Open({200, 200});
     Select(TSelectionType::Line, {{1, 1}, {9, 9}});
     EXPECT_EQ(ColorAt({100, 100}), clLime);
     EXPECT_EQ(paints, 1);

@@ -21,7 +21,8 @@ QString AxisTitle(const TSPMAxisInfo& axis, const TScaledRange& range)
     return range.Unit.isEmpty() ? FixedText(axis.Name) : FixedText(axis.Name) + ", " + range.Unit;
 }
 
-TFieldImage::TFieldImage(QWidget* parent) : TGQMatrixImage(parent)
+TFieldImage::TFieldImage(QWidget* parent, std::shared_ptr<TGQOpenGL> litContext)
+    : TGQMatrixImage(parent), FLitContext(std::move(litContext))
 {
     LeftAxis().SetLabelSpacing(40);
     TopAxis().SetLabelSpacing(60);
@@ -40,6 +41,7 @@ void TFieldImage::ShowMatrix(const TShownMatrix& matrix, const IPalette* palette
     SetTitle(matrix.Title());
 
     FMatrix = matrix.Matrix();
+    FZRange = matrix.ZRange();
     FPalette = palette;
     OnGetValueColor = nullptr;
     if (palette)
@@ -49,16 +51,16 @@ void TFieldImage::ShowMatrix(const TShownMatrix& matrix, const IPalette* palette
 
 void TFieldImage::UpdateImage()
 {
-    const QSize samples(FMatrix->GetNx(), FMatrix->GetNy());
     if (!FLit) {
-        SetNewData(FMatrix->ReadValues(), samples.width(), samples.height());
+        // The samples are read from the field as they come into view; the view keeps no copy.
+        const auto read = [matrix = FMatrix](int row, int column, std::span<double> values) {
+            matrix->ReadRow(row, values, column);
+        };
+        SetSource(FMatrix->GetNx(), FMatrix->GetNy(), read, FZRange);
         return;
     }
-    // Pixels convert to samples by the bitmap's size, which must be right before the rendering comes.
-    if (samples != QSize(Nx(), Ny()))
-        SetDataBitmap(QImage(samples, QImage::Format_RGB32));
     FLit->DataChanged();
-    RenderLater();
+    SetRenderer(FMatrix->GetNx(), FMatrix->GetNy(), std::bind_front(&TFieldImage::RenderPart, this));
 }
 
 void TFieldImage::ApplyOptions(const TViewOptions& options)
@@ -73,9 +75,10 @@ void TFieldImage::ApplyOptions(const TViewOptions& options)
     FViewSettings = options.ViewSettings;
     const bool lit = FViewSettings.LightEnabled && TLitRendering::IsAvailable();
     if (lit != (FLit != nullptr)) {
-        FLit = lit ? std::make_unique<TLitRendering>() : nullptr;
+        FLit = lit ? std::make_unique<TLitRendering>(FLitContext) : nullptr;
         UpdateImage();
-    } else if (lightMoved) {
+    } else if (lightMoved && FLit) {
+        FLit->SettingsChanged();
         RenderLater();
     }
 }
@@ -104,31 +107,28 @@ void TFieldImage::Detach()
     FMatrix = {};
     FPalette = nullptr;
     OnGetValueColor = nullptr;
-    SetDataBitmap({});
-}
-
-void TFieldImage::Draw(QPainter& painter)
-{
-    if (std::exchange(FRenderingStale, false) && FLit)
-        CopyRendering();
-    TGQMatrixImage::Draw(painter);
+    Clear();
 }
 
 void TFieldImage::RenderLater()
 {
-    FRenderingStale = true;
-    Redraw();
+    Recolor();
 }
 
-void TFieldImage::CopyRendering()
+QImage TFieldImage::RenderPart(int step, const QRect& pixels)
 {
-    // Lighting a large matrix takes seconds, and the repaint that asks for it gives no other sign.
+    // Lighting many samples takes a while, and the repaint that asks for it gives no other sign.
     const TWaitCursor wait;
-    QImage rendering = FLit->Render(FMatrix->GetField(), FViewSettings, {Nx(), Ny()});
-    if (!rendering.isNull()) {
-        SetDataBitmap(std::move(rendering));
+    QImage part = FLit->Render(FMatrix->GetField(), FViewSettings, step, pixels);
+    if (part.isNull()) // no OpenGL after all: the plain picture, once this paint is over
+        QMetaObject::invokeMethod(this, &TFieldImage::StopLighting, Qt::QueuedConnection);
+    return part;
+}
+
+void TFieldImage::StopLighting()
+{
+    if (!FLit || !FMatrix)
         return;
-    }
     FLit.reset();
     UpdateImage();
 }

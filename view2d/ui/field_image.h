@@ -8,11 +8,12 @@
 
 namespace zr::view2d {
 
-/// A matrix field with its axes: in its palette's colours, or rendered under a light. Either is made when the
-/// image is next drawn, so a burst of changes costs one picture.
+/// A matrix field with its axes: in its palette's colours, or rendered under a light. Either is made, for the part
+/// that shows, when the image is next drawn, so a burst of changes costs one picture.
 class TFieldImage : public TGQMatrixImage {
 public:
-    explicit TFieldImage(QWidget* parent);
+    /// Lit pictures are rendered in `litContext`.
+    TFieldImage(QWidget* parent, std::shared_ptr<TGQOpenGL> litContext);
 
     /// Takes the samples and the captions. Without a `palette` the picture is grey.
     void ShowMatrix(const TShownMatrix& matrix, const IPalette* palette);
@@ -25,21 +26,20 @@ public:
     /// Lets go of the field, the palette and the renderer.
     void Detach();
 
-protected:
-    void Draw(QPainter& painter) override;
-
 private:
     void UpdateImage();
     void RenderLater();
-    void CopyRendering();
+    QImage RenderPart(int step, const QRect& pixels);
+    void StopLighting();
     void GetValueColors(int column, int row, std::span<const double> values, std::span<QRgb> colors) const;
 
     TPZRMatrixData FMatrix;
+    TRange FZRange;
     const IPalette* FPalette = nullptr;
     TRegionMask FMask;
     TView3DSettings FViewSettings;
+    std::shared_ptr<TGQOpenGL> FLitContext;
     std::unique_ptr<TLitRendering> FLit;
-    bool FRenderingStale = false;
 };
 
 /// Such as "X, µm".

@@ -20,15 +20,12 @@ bool TLitRendering::IsAvailable()
     return RendererFactory() != nullptr;
 }
 
-TLitRendering::TLitRendering()
-{
-    OpenGL.OnPaint = [this] { FRenderer->Paint(); };
-}
+TLitRendering::TLitRendering(std::shared_ptr<TGQOpenGL> context) : FOpenGL(std::move(context)) {}
 
 TLitRendering::~TLitRendering()
 {
     if (FRendererObject) {
-        const auto current = OpenGL.MakeCurrent();
+        const auto current = FOpenGL->MakeCurrent();
         FRendererObject.reset();
     }
 }
@@ -43,22 +40,26 @@ bool TLitRendering::CreateRenderer()
     return FRenderer != nullptr;
 }
 
-QImage TLitRendering::Render(IZRDataField* field, const TView3DSettings& settings, QSize size)
+QImage TLitRendering::Render(IZRDataField* field, const TView3DSettings& settings, int step, const QRect& pixels)
 {
-    OpenGL.Resize(size);
-    const auto current = OpenGL.MakeCurrent();
+    // One framebuffer of the largest part serves them all.
+    FOpenGL->Resize(FOpenGL->Size().expandedTo(pixels.size()));
+    const auto current = FOpenGL->MakeCurrent();
     if (!current || (!FRenderer && !CreateRenderer()))
         return {};
 
-    FRenderer->Resize(size.width(), size.height());
     if (FDataStale && !FRenderer->SetData(field, &settings))
         return {};
-    if (!FDataStale)
+    if (!FDataStale && FSettingsStale)
         FRenderer->SetSettings(settings);
     if (FDataStale || FSkinStale)
         FRenderer->SetSkin(nullptr);
-    FDataStale = FSkinStale = false;
-    return OpenGL.Render();
+    FDataStale = FSkinStale = FSettingsStale = false;
+    const TRect part{pixels.left(), pixels.top(), pixels.right(), pixels.bottom()};
+    FOpenGL->OnPaint = [&] { FRenderer->PaintNodes(step, part); };
+    QImage picture = FOpenGL->Render();
+    FOpenGL->OnPaint = nullptr;
+    return picture;
 }
 
 } // namespace zr::view2d

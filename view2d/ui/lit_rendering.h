@@ -4,32 +4,38 @@
 #include "api/view3d.h"
 #include "platform/widgets/opengl.h"
 
+#include <memory>
+
 namespace zr::view2d {
 
-/// The 3D module's renderer with an off-screen context of its own. Changes are only noted; `Render` catches up.
+/// The 3D module's renderer, drawing into an off-screen context that all lit views share, since making one
+/// takes a while. Changes are only noted; `Render` catches up.
 class TLitRendering {
 public:
     /// Whether the 3D module is loaded.
     static bool IsAvailable();
 
-    TLitRendering();
+    explicit TLitRendering(std::shared_ptr<TGQOpenGL> context);
     ~TLitRendering();
     Q_DISABLE_COPY_MOVE(TLitRendering)
 
     void DataChanged() { FDataStale = true; }
     void PaletteChanged() { FSkinStale = true; }
+    void SettingsChanged() { FSettingsStale = true; }
 
-    /// Null without a renderer or an OpenGL context of that size.
-    QImage Render(IZRDataField* field, const TView3DSettings& settings, QSize size);
+    /// The part `pixels` of the lit picture at one pixel per `step` samples each way; it may be larger. Null
+    /// without a renderer or an OpenGL context.
+    QImage Render(IZRDataField* field, const TView3DSettings& settings, int step, const QRect& pixels);
 
 private:
     bool CreateRenderer();
 
-    TGQOpenGL OpenGL;
+    std::shared_ptr<TGQOpenGL> FOpenGL;
     std::unique_ptr<IZRClass> FRendererObject;
     IMatrix3DRender* FRenderer = nullptr;
     bool FDataStale = true;
     bool FSkinStale = true;
+    bool FSettingsStale = true;
 };
 
 } // namespace zr::view2d

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/widgets/opengl.h"
 #include "view2d/core/cursor_info.h"
 #include "view2d/core/view_options.h"
 
 #include <QObject>
+
+#include <memory>
 
 namespace zr::view2d {
 
@@ -27,6 +30,8 @@ public:
 
     /// What new windows start with.
     TViewOptions Defaults;
+    /// Where lit views render, made when first used.
+    const std::shared_ptr<TGQOpenGL> LitContext = std::make_shared<TGQOpenGL>();
 
 signals:
     /// Another view is current, or its data, options, selection or layers changed.

@@ -21,7 +21,7 @@ constexpr QSize SmallestWindow{170, 170};
 constexpr QSize SmallestImage{5, 5};
 /// A small matrix opens magnified, but its longer side not beyond this.
 constexpr int LargestMagnifiedSide = 400;
-/// Zooming stops here, since the window keeps its whole picture in memory.
+/// Zooming stops here, where a window is many screens wide.
 constexpr int LargestZoomedSide = 8192;
 constexpr int OwnPopupItems = 3;
 
@@ -39,7 +39,7 @@ TRange ZRangeOf(IZRDataField* field)
 } // namespace
 
 TFView2D::TFView2D(IZRClass* client, TViewHub& hub)
-    : TViewForm(client), FHub(hub), FOptions(hub.Defaults), GQMatrixImage(new TFieldImage(this)),
+    : TViewForm(client), FHub(hub), FOptions(hub.Defaults), GQMatrixImage(new TFieldImage(this, hub.LitContext)),
       GQPaletteBar(new TGQPaletteBar(this)), PopupMenu(new QMenu(this)), FSelection(*GQMatrixImage, FOptions)
 {
     CreateControls();

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 #include <tuple>
 
 namespace zr::view3d {
@@ -66,7 +68,7 @@ bool TMatrix3DRender::SetData(IZRDataField* field, const TView3DSettings* settin
     const TPZRMatrixData matrix(field);
     if (matrix) {
         LoadHeights(matrix);
-        FStats = CalcRoughnessStats(matrix).value_or(TRoughnessStats{});
+        FStats.reset();
     }
     if (settings)
         SetSettings(*settings);
@@ -83,14 +85,25 @@ void TMatrix3DRender::LoadHeights(const TPZRMatrixData& matrix)
     if (header.Z.Scale < 0)
         std::ranges::transform(heights, heights.begin(), [](int height) { return static_cast<std::int16_t>(~height); });
 
-    const auto [lowest, highest] = std::ranges::minmax(heights);
+    int lowest = std::numeric_limits<std::int16_t>::max();
+    int highest = std::numeric_limits<std::int16_t>::min();
+    const std::int16_t* const all = heights.data();
+    const std::ptrdiff_t count = std::ssize(heights);
+#pragma omp simd reduction(min : lowest) reduction(max : highest)
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        lowest = std::min<int>(lowest, all[i]);
+        highest = std::max<int>(highest, all[i]);
+    }
     const int middle = (lowest + highest) / 2;
-    for (std::int16_t& height : heights)
-        height = static_cast<std::int16_t>(height - middle);
+    std::int16_t* const centred = heights.data();
+#pragma omp simd
+    for (std::ptrdiff_t i = 0; i < count; ++i)
+        centred[i] = static_cast<std::int16_t>(centred[i] - middle);
     FZRange = highest - lowest;
     FZBase = lowest - middle;
     FScale = TSurfaceScale(header, FZRange);
     FMesh.SetHeights(header.Nx, header.Ny, std::move(heights));
+    ForgetColors();
 }
 
 bool TMatrix3DRender::SetSkin(IZRDataField* changedField)
@@ -100,27 +113,88 @@ bool TMatrix3DRender::SetSkin(IZRDataField* changedField)
     IZRDataField* field = named ? named : FDataField.Get();
     if (changedField && changedField != field && field == FColorMapField && name == FLastColorMap)
         return false;
-    FColorMapField = field;
-    FLastColorMap = name;
 
     const TPZRMatrixData skin(field);
-    const IPalette* palette = Palette();
-    if (!skin || !palette)
+    const IPalette* palette = FindCompanion<IPalette>(field);
+    if (!skin || !palette) {
+        // The nodes keep the colours that they had.
+        ColorNodes(TRect::OfSize(FMesh.Nx(), FMesh.Ny()));
+        FColorMapField = field;
+        FLastColorMap = name;
         return false;
+    }
+    FColorMapField = field;
+    FLastColorMap = name;
     FColorMapTitle = FixedText(skin->GetZAxis().Name) + ',' + FixedText(skin->GetZAxis().Unit);
-    FColorRange = skin->GetRange().value_or(TRange{});
-    ColorMesh(skin, *palette);
+    FRangeField = field;
+    FColorRange.reset();
+    ForgetColors();
     return true;
 }
 
-void TMatrix3DRender::ColorMesh(const TPZRMatrixData& skin, const IPalette& palette)
+TRange TMatrix3DRender::ColorRange() const
 {
-    std::vector<double> values(std::min(skin->GetNx(), FMesh.Nx()));
+    if (!FColorRange && FRangeField)
+        FColorRange = TPZRMatrixData(FRangeField.Get())->GetRange().value_or(TRange{});
+    return FColorRange.value_or(TRange{});
+}
+
+void TMatrix3DRender::ForgetColors()
+{
+    const std::size_t runs = (FMesh.Nx() + ColorRun - 1) / ColorRun;
+    FColoredEvery.assign(runs * FMesh.Ny(), 0);
+}
+
+void TMatrix3DRender::ColorNodes(const TRect& nodes, int step)
+{
+    if (FMesh.IsEmpty())
+        return;
+    const TPZRMatrixData skin(FColorMapField.Get());
+    const IPalette* palette = Palette();
+    const int runs = (FMesh.Nx() + ColorRun - 1) / ColorRun;
+    // A colour-map field of another size is repeated, a whole row at a time.
+    const bool wholeRows = skin && skin->GetNx() != FMesh.Nx();
+    std::vector<double> values(wholeRows ? std::min(skin->GetNx(), FMesh.Nx()) : ColorRun);
+    std::vector<double> picked(values.size());
     std::vector<QRgb> colors(values.size());
-    for (int row = 0; row < FMesh.Ny(); ++row) {
-        skin->ReadRow(row % skin->GetNy(), values);
-        palette.GetColors(values, colors);
-        FMesh.SetRowColors(row, colors);
+    for (int row = nodes.Top; row <= nodes.Bottom; ++row) {
+        const std::size_t rowStart = static_cast<std::size_t>(row) * runs;
+        if (wholeRows) {
+            if (FColoredEvery[rowStart] != 1) {
+                skin->ReadRow(row % skin->GetNy(), values);
+                palette->GetColors(values, colors);
+                FMesh.SetRowColors(row, colors);
+                std::fill_n(FColoredEvery.begin() + static_cast<std::ptrdiff_t>(rowStart), runs, 1);
+            }
+            continue;
+        }
+        for (int run = nodes.Left / ColorRun; run <= nodes.Right / ColorRun; ++run) {
+            // The nodes of the run whose column is a multiple of that many have their colours.
+            std::uint16_t& every = FColoredEvery[rowStart + run];
+            if (every != 0 && step % every == 0)
+                continue;
+            every = static_cast<std::uint16_t>(every == 0 ? step : std::gcd<int>(every, step));
+            const int first = run * ColorRun;
+            const int count = std::min(ColorRun, FMesh.Nx() - first);
+            if (!skin || !palette) {
+                std::ranges::fill(colors, qRgb(0, 0, 0));
+                FMesh.SetNodeColors(row, first, std::span(colors).first(count));
+                every = 1;
+                continue;
+            }
+            skin->ReadRow(row % skin->GetNy(), std::span(values).first(count), first);
+            if (every == 1) {
+                palette->GetColors(std::span(values).first(count), std::span(colors).first(count));
+                FMesh.SetNodeColors(row, first, std::span(colors).first(count));
+                continue;
+            }
+            const int offset = (every - first % every) % every;
+            std::size_t taken = 0;
+            for (int i = offset; i < count; i += every)
+                picked[taken++] = values[i];
+            palette->GetColors(std::span(picked).first(taken), std::span(colors).first(taken));
+            FMesh.SetNodeColors(row, first + offset, std::span(colors).first(taken), every);
+        }
     }
 }
 
@@ -160,7 +234,12 @@ TView3DSettings TMatrix3DRender::GetSettings()
 
 QStringList TMatrix3DRender::InfoLines() const
 {
-    return FRenderSettings.DrawInfo ? FScale.InfoLines(SceneHeight(), FStats) : QStringList(2);
+    if (!FRenderSettings.DrawInfo)
+        return QStringList(2);
+    // Only the information lines need the figures, so they are worked out when first shown.
+    if (!FStats)
+        FStats = CalcRoughnessStats(TPZRMatrixData(FDataField.Get())).value_or(TRoughnessStats{});
+    return FScale.InfoLines(SceneHeight(), *FStats);
 }
 
 double TMatrix3DRender::SceneHeight() const
@@ -182,6 +261,7 @@ void TMatrix3DRender::Paint()
     if (FColorMapField && FColorMapField != FDataField && FColorMapField->IsDetached())
         SetSkin(nullptr);
     FMesh.SetStep(FMoving ? settings.SurfaceSimplificationMoving : settings.SurfaceSimplificationStill);
+    ColorNodes(TRect::OfSize(FMesh.Nx(), FMesh.Ny()));
 
     const auto background = ToFloats(settings.BackgroundColor);
     glClearColor(background[0], background[1], background[2], 0);
@@ -189,7 +269,7 @@ void TMatrix3DRender::Paint()
     if (FMesh.IsEmpty())
         return;
 
-    PlaceCamera();
+    PlaceCamera(settings.PerspectiveProjection);
     DrawSurface();
     if (settings.DrawAxis)
         DrawAxes();
@@ -204,12 +284,80 @@ void TMatrix3DRender::Paint()
     glFlush();
 }
 
-void TMatrix3DRender::PlaceCamera() const
+void TMatrix3DRender::PaintNodes(int step, const TRect& part)
+{
+    const TView3DSettings& settings = FRenderSettings;
+    if (FColorMapField && FColorMapField != FDataField && FColorMapField->IsDetached())
+        SetSkin(nullptr);
+    const auto background = ToFloats(settings.BackgroundColor);
+    glClearColor(background[0], background[1], background[2], 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    step = std::max(step, 1);
+    const TRect nodes{part.Left * step, part.Top * step, part.Right * step, part.Bottom * step};
+    if (FMesh.IsEmpty() || part.Columns() <= 0 || part.Rows() <= 0 || !nodes.Contains(nodes.Left, nodes.Top)
+        || nodes.Left >= FMesh.Nx() || nodes.Top >= FMesh.Ny())
+        return;
+    const TRect shown = nodes.ClampedTo(FMesh.Nx(), FMesh.Ny());
+    for (int row = shown.Top; row <= shown.Bottom; row += step)
+        ColorNodes({shown.Left, row, shown.Right, row}, step);
+
+    // The viewport of the whole picture at one pixel a node, moved so that `part` lies at the framebuffer's
+    // top left: the same transformation for every part, whatever the part.
+    const QSize framebuffer = ViewportSize();
+    const QSize whole(FMesh.Nx(), FMesh.Ny());
+    glViewport(-part.Left, framebuffer.height() + part.Top - whole.height(), whole.width(), whole.height());
+
+    const GQGLC::TCamera camera = FCamera;
+    const int panX = std::exchange(FPanX, 0);
+    const int panY = std::exchange(FPanY, 0);
+    Place(FCamera, 90, 270, 1);
+    PlaceCamera(false);
+    if (step > 1) {
+        // Shrinks the picture towards its top left corner.
+        std::array<GLdouble, 16> projection{};
+        glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        const double shrink = 1.0 / step;
+        glTranslated(shrink - 1, 1 - shrink, 0);
+        glScaled(shrink, shrink, 1);
+        glMultMatrixd(projection.data());
+        glMatrixMode(GL_MODELVIEW);
+    }
+
+    SetEnabled(GL_COLOR_MATERIAL, !settings.SingleColorMaterial);
+    if (settings.LightEnabled) {
+        glEnable(GL_LIGHTING);
+        FLight.Enable();
+        FLight.Apply();
+    }
+    {
+        const TSavedMatrix saved;
+        const double cell = 1.0 / std::max(FMesh.Nx(), FMesh.Ny());
+        glTranslated(-FScale.ExtentX / 2, FScale.ExtentY / 2, 0);
+        glScaled(cell, -cell, HeightStep());
+        // Onto the middle of its pixel. Each node has a pixel of its own, so none can hide another.
+        glTranslated(step / 2.0, step / 2.0, 0);
+        glDisable(GL_DEPTH_TEST);
+        FMesh.DrawNodes(step, part);
+        glEnable(GL_DEPTH_TEST);
+    }
+    FLight.Disable();
+    glDisable(GL_LIGHTING);
+    glFlush();
+
+    FCamera = camera;
+    FPanX = panX;
+    FPanY = panY;
+    glViewport(0, 0, framebuffer.width(), framebuffer.height());
+}
+
+void TMatrix3DRender::PlaceCamera(bool perspective) const
 {
     const double farPlane = std::max(10.0, FCamera.Distance() + 2.0);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    if (FRenderSettings.PerspectiveProjection) {
+    if (perspective) {
         const QSizeF viewport = ViewportSize().expandedTo({1, 1});
         gluPerspective(std::clamp<int>(FRenderSettings.PerspectiveAngle, 1, 179), viewport.width() / viewport.height(),
                        NearPlane, farPlane);
@@ -279,7 +427,7 @@ void TMatrix3DRender::DrawFacets() const
     const TSurfaceDrawType type = FMoving ? settings.SurfaceTypeDrawMoving : settings.SurfaceTypeDrawStill;
     if (type == Surface && IsPixelPerNode()) {
         glTranslated(0.5, 0.5, 0);
-        FMesh.DrawNodes();
+        FMesh.DrawNodes(1, TRect::OfSize(FMesh.Nx(), FMesh.Ny()));
         return;
     }
 

@@ -27,12 +27,13 @@ public:
     /// Fills the context's viewport.
     void Paint() override;
     void Resize(int width, int height) override;
+    void PaintNodes(int step, const TRect& part) override;
 
     const TSurfaceScale& Scale() const { return FScale; }
     /// The field whose palette colours the surface, that palette or null, and the field's range and "name,unit".
     IZRDataField* ColorMapField() const { return FColorMapField; }
     const IPalette* Palette() const { return FindCompanion<IPalette>(FColorMapField); }
-    TRange ColorRange() const { return FColorRange; }
+    TRange ColorRange() const;
     const QString& ColorMapTitle() const { return FColorMapTitle; }
     /// The two lines that `DrawInfo` shows; empty ones while it is off.
     QStringList InfoLines() const;
@@ -54,7 +55,10 @@ public:
 
 private:
     void LoadHeights(const TPZRMatrixData& matrix);
-    void ColorMesh(const TPZRMatrixData& skin, const IPalette& palette);
+    /// Gives the nodes of `nodes` whose column is a multiple of `step` their colours, where they have none, from the
+    /// colour-map field's palette or black.
+    void ColorNodes(const TRect& nodes, int step = 1);
+    void ForgetColors();
     void ApplySettings();
 
     /// The height range in scene units, and one step of the mesh's heights.
@@ -62,7 +66,7 @@ private:
     double HeightStep() const;
     bool IsPixelPerNode() const;
     double TinyRise() const;
-    void PlaceCamera() const;
+    void PlaceCamera(bool perspective) const;
     void DrawSurface();
     void DrawFacets() const;
     void DrawAxes();
@@ -74,15 +78,22 @@ private:
     GQGLC::TText2D FInfoText;
 
     TSurfaceScale FScale;
-    TRoughnessStats FStats;
+    /// Of the loaded matrix, once asked for.
+    mutable std::optional<TRoughnessStats> FStats;
     /// The span and the lowest of the mesh's heights, which are centred on 0.
     int FZRange = 0;
     int FZBase = 0;
 
     IH<IZRDataField> FColorMapField;
+    /// Nodes are coloured as they are first drawn, in runs of `ColorRun` along a row. In each run, those whose
+    /// column is a multiple of this have theirs; none at 0.
+    static constexpr int ColorRun = 256;
+    std::vector<std::uint16_t> FColoredEvery;
     /// The `ColorMap` of the last `SetSkin`.
     std::optional<QString> FLastColorMap;
-    TRange FColorRange;
+    /// Of `FRangeField`, worked out when first asked for, since a lit 2D view never asks.
+    mutable std::optional<TRange> FColorRange;
+    IH<IZRDataField> FRangeField;
     QString FColorMapTitle;
 };
 

@@ -76,7 +76,7 @@ public:
 
 private:
     /// Small enough to stay in the processor's cache.
-    static constexpr std::size_t PreferredSize = 16384;
+    static constexpr std::size_t PreferredSize = 2048;
 
     void Draw()
     {
@@ -134,7 +134,8 @@ void TMatrixMesh::SetHeights(int nx, int ny, std::vector<std::int16_t> heights)
     FNx = valid ? nx : 0;
     FNy = valid ? ny : 0;
     FHeights = valid ? std::move(heights) : std::vector<std::int16_t>();
-    FColors = std::vector<TNodeColor>(FHeights.size());
+    // Left uninitialised, so that the pages of nodes that are never coloured are never touched.
+    FColors.reset(new TNodeColor[FHeights.size()]); // NOLINT(cppcoreguidelines-owning-memory)
 }
 
 void TMatrixMesh::SetRowColors(int row, std::span<const QRgb> colors)
@@ -143,10 +144,20 @@ void TMatrixMesh::SetRowColors(int row, std::span<const QRgb> colors)
         return TNodeColor{static_cast<std::uint8_t>(qRed(color)), static_cast<std::uint8_t>(qGreen(color)),
                           static_cast<std::uint8_t>(qBlue(color))};
     };
-    for (std::span rest = std::span(FColors).subspan(Index(0, row), FNx); !rest.empty() && !colors.empty();) {
+    for (std::span rest(&FColors[Index(0, row)], FNx); !rest.empty() && !colors.empty();) {
         const std::size_t count = std::min(rest.size(), colors.size());
         std::ranges::transform(colors.first(count), rest.begin(), toNode);
         rest = rest.subspan(count);
+    }
+}
+
+void TMatrixMesh::SetNodeColors(int row, int column, std::span<const QRgb> colors, int every)
+{
+    TNodeColor* nodes = &FColors[Index(0, row)];
+    for (std::size_t i = 0; i < colors.size() && column < FNx; ++i, column += every) {
+        const QRgb color = colors[i];
+        nodes[column] = {static_cast<std::uint8_t>(qRed(color)), static_cast<std::uint8_t>(qGreen(color)),
+                         static_cast<std::uint8_t>(qBlue(color))};
     }
 }
 
@@ -187,22 +198,27 @@ void TMatrixMesh::DrawSurface(double tinyRise) const
     }
 }
 
-void TMatrixMesh::DrawNodes() const
+void TMatrixMesh::DrawNodes(int step, const TRect& part) const
 {
     Material.Apply();
     TVertexBand band(GL_POINTS, GL_SMOOTH, PerNodeColors);
     const auto fall = [this](TPoint from, TPoint to) {
         return static_cast<GLfloat>(Height(from.X, from.Y) - Height(to.X, to.Y));
     };
-    for (int y = 0; y < FNy; ++y) {
+    const int lastColumn = (FNx - 1) / step * step;
+    const int lastRow = (FNy - 1) / step * step;
+    for (int y = part.Top * step; y <= std::min(part.Bottom * step, lastRow); y += step) {
         // The last row and column have no cells of their own, and take the slopes of those before them.
-        const int bottom = std::min(y + 1, FNy - 1);
-        const int top = std::max(bottom - 1, 0);
-        TRunningNormal normals(1);
-        for (int x = 0; x < FNx; ++x) {
-            const int right = std::min(x + 1, FNx - 1);
-            const int left = std::max(right - 1, 0);
-            band.Add(normals.Next(fall({left, y}, {right, y}), fall({x, top}, {x, bottom})), VertexAt(*this, x, y));
+        const int bottom = std::min(y + step, lastRow);
+        const int top = std::max(bottom - step, 0);
+        // Each normal leans on the one before, so the row is followed from its start.
+        TRunningNormal normals(step);
+        for (int x = 0; x <= std::min(part.Right * step, lastColumn); x += step) {
+            const int right = std::min(x + step, lastColumn);
+            const int left = std::max(right - step, 0);
+            const TVector normal = normals.Next(fall({left, y}, {right, y}), fall({x, top}, {x, bottom}));
+            if (x >= part.Left * step)
+                band.Add(normal, VertexAt(*this, x, y));
         }
         band.EndRow();
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,10 +21,13 @@ public:
     bool PerNodeColors = true;
     TMaterial Material;
 
-    /// `heights` go row by row, and all nodes become black. The mesh is left empty unless there are `nx` by `ny`.
+    /// `heights` go row by row. The mesh is left empty unless there are `nx` by `ny`. The nodes' colours are
+    /// undefined until they are set, and take no memory before.
     void SetHeights(int nx, int ny, std::vector<std::int16_t> heights);
     /// `colors` are repeated along the row where there are too few.
     void SetRowColors(int row, std::span<const QRgb> colors);
+    /// The colours of as many nodes of `row`, from `column` on, each `every` nodes after the one before.
+    void SetNodeColors(int row, int column, std::span<const QRgb> colors, int every = 1);
     /// Only every `step`-th node is drawn, in both directions.
     void SetStep(int step) { FStep = std::max(step, 1); }
 
@@ -38,8 +42,10 @@ public:
     /// A cell whose heights span less than `tinyRise` is too small on the screen to show a blend of its corners'
     /// colours. Its triangles get one colour each, which takes a third of the vertices.
     void DrawSurface(double tinyRise = 0) const;
-    /// Every node as a point, shaded by the slopes of its cell: the surface for a view of one pixel a node.
-    void DrawNodes() const;
+    /// Every `step`-th node each way as a point, shaded by the slopes of its cell of `step` nodes: the surface for a
+    /// view of one pixel per `step` nodes. Only the points of `part` are drawn, where point (x, y) is node
+    /// (x * step, y * step); they come out as they do when all are drawn.
+    void DrawNodes(int step, const TRect& part) const;
     /// Lines of constant column and of constant row, so many steps apart; 0 leaves that family out.
     void DrawGrid(int columnSpacing, int rowSpacing) const;
     /// Walls from the border down to the height `base`, and a bottom, in the current material.
@@ -58,7 +64,7 @@ private:
     int FNy = 0;
     int FStep = 1;
     std::vector<std::int16_t> FHeights;
-    std::vector<TNodeColor> FColors;
+    std::unique_ptr<TNodeColor[]> FColors;
 };
 
 } // namespace zr::view3d::GQGLC

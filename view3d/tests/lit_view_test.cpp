@@ -2,7 +2,14 @@
 #include "platform/widgets/matrix_image.h"
 #include "tests/support/test_bed.h"
 
+#include <QAbstractButton>
+#include <QMdiArea>
+#include <QScreen>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace zr::view3d {
 namespace {
@@ -20,6 +27,47 @@ TEST(LitView2D, ShadesTheSlopeThatFacesAwayFromTheLight)
     // Both columns are of one height, and the light comes from the lower left.
     const auto level = [&](double column) { return qGray(picture.pixel(image->DataToPixel({column, 32}))); };
     EXPECT_GT(level(24), level(40) + 20);
+}
+
+/// What the screen shows of `image`, and the widget's part that that is.
+std::pair<QImage, QRect> OnScreen(QWidget& image)
+{
+    Settle();
+    const QRect shown = image.visibleRegion().boundingRect();
+    QWidget* top = image.window();
+    const QPoint at = top->mapFromGlobal(image.mapToGlobal(shown.topLeft()));
+    const QImage screen =
+        top->screen()->grabWindow(top->winId(), at.x(), at.y(), shown.width(), shown.height()).toImage();
+    return {screen.convertToFormat(QImage::Format_RGB32), shown};
+}
+
+TEST(LitView2D, ShowsWhatTheWholePictureHasWhereverItIsScrolledAndZoomed)
+{
+    TTestBed bed({"zrplt", "zrv2d", "zrv3d"});
+    const auto relief = [](int x, int y) { return 40 * std::sin(x / 9.0) * std::cos(y / 13.0) + x * 0.05; };
+    bed.Service<IView2DServiceObject>().ShowView(bed.AddMatrix({1500, 1300, relief}));
+    auto& area = bed.Find<QMdiArea>("WindowArea");
+    auto* image = bed.ActiveWindow().findChild<TGQMatrixImage*>();
+    ASSERT_TRUE(image);
+
+    for (const bool lit : {true, false}) {
+        if (!lit)
+            bed.Find<QAbstractButton>("CBLightEnabled").click();
+        for (const char* zoom : {"100%", "50%", "75%", "150%"}) {
+            bed.Trigger(QString("View/Zoom/") + zoom);
+            for (const double along : {0.0, 0.6, 1.0}) {
+                area.horizontalScrollBar()->setValue(static_cast<int>(along * area.horizontalScrollBar()->maximum()));
+                area.verticalScrollBar()->setValue(static_cast<int>(along * area.verticalScrollBar()->maximum()));
+                const auto [screen, shown] = OnScreen(*image);
+                ASSERT_FALSE(shown.isEmpty());
+                // The whole picture, as exports get it, made anew for all of the widget.
+                image->Recolor();
+                const QImage whole = image->SaveToBitmap();
+                ASSERT_EQ(whole.size(), image->size());
+                EXPECT_EQ(screen, whole.copy(shown)) << lit << ' ' << zoom << ' ' << along;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -57,6 +57,41 @@ struct Rendering : testing::Test, TTestBed {
     TMatrix3DRender Render;
 };
 
+/// The lit top view, drawn in parts of a picture of one pixel per `step` nodes, put together.
+QImage PaintInParts(TGQOpenGL& context, TMatrix3DRender& render, int step, QSize picture, QSize part)
+{
+    QImage whole(picture, QImage::Format_RGB32);
+    for (int top = 0; top < picture.height(); top += part.height()) {
+        for (int left = 0; left < picture.width(); left += part.width()) {
+            const QRect piece = QRect({left, top}, part) & whole.rect();
+            context.OnPaint = [&] {
+                render.PaintNodes(step, {piece.left(), piece.top(), piece.right(), piece.bottom()});
+            };
+            const QImage drawn = context.Render();
+            for (int y = 0; y < piece.height(); ++y)
+                std::copy_n(reinterpret_cast<const QRgb*>(drawn.scanLine(y)), piece.width(),
+                            reinterpret_cast<QRgb*>(whole.scanLine(piece.top() + y)) + piece.left());
+        }
+    }
+    return whole;
+}
+
+TEST_F(Rendering, PartsOfTheLitTopViewFitTogetherIntoTheWholePicture)
+{
+    const QSize size(301, 257);
+    IZRDataField* field = AddMatrix(
+        {size.width(), size.height(), [](int x, int y) { return 30 * std::sin(x / 7.0) * std::cos(y / 11.0); }});
+    const QImage whole = Draw(field, TopView, size);
+    Context.Resize({64, 48});
+    EXPECT_EQ(PaintInParts(Context, Render, 1, size, {64, 48}), whole);
+
+    // Zoomed out, every third node each way, lit by its slopes over three nodes.
+    const QImage coarse = PaintInParts(Context, Render, 3, {101, 86}, {64, 48});
+    Context.Resize({101, 86});
+    EXPECT_EQ(PaintInParts(Context, Render, 3, {101, 86}, {101, 86}), coarse);
+    EXPECT_NE(coarse.pixel(50, 40), TColor(clFuchsia).ToRgb());
+}
+
 TEST_F(Rendering, TheTopViewPutsEachNodeOnItsOwnPixel)
 {
     TView3DSettings unlit = TopView;

@@ -4,6 +4,8 @@
 #include "tests/support/input.h"
 #include "tests/support/printers.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -84,6 +86,34 @@ TEST(MatrixImage, ColoursOnlyWhatChangedAndPaintsABurstOnce)
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(image.Colored, 5);
     EXPECT_EQ(image.PixelColor(image.DataToPixel({3.5, 2.5})).Red(), 200);
+}
+
+TEST(MatrixImage, ColoursWhatShowsInAScrolledAreaAndKeepsIt)
+{
+    auto* image = new TRedImage(2000, 2000, {2000, 2000});
+    QScrollArea area;
+    area.setWidget(image);
+    area.resize(300, 200);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    test::Settle();
+    // What shows, give or take a tile of 64 samples all round.
+    EXPECT_GT(image->Colored, 300 * 200 / 2);
+    EXPECT_LT(image->Colored, 430 * 330);
+
+    const int shown = std::exchange(image->Colored, 0);
+    area.verticalScrollBar()->setValue(1000);
+    test::Settle();
+    EXPECT_GT(image->Colored, 0);
+    area.verticalScrollBar()->setValue(0);
+    image->Colored = 0;
+    test::Settle();
+    EXPECT_EQ(image->Colored, 0) << "of " << shown << " coloured before";
+    // An export still gets all of it, down to the last sample.
+    const QImage whole = image->SaveToBitmap();
+    ASSERT_EQ(whole.size(), image->size());
+    const QPoint last = image->DataToPixel({1999, 1999});
+    EXPECT_EQ(qRed(whole.pixel(last)), (1999 * 2000 + 1999) & 0xff);
 }
 
 TEST(MatrixImage, AnUpdatedPartLooksAsIfAllWereNew)
