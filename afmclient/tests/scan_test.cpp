@@ -206,6 +206,25 @@ TEST(Monitor, ASecondRunIsProtectedAndGrowsFromItsCorner)
     EXPECT_FALSE(closed);
 }
 
+TEST(Monitor, AStoppedScanIsShownInTheShapeOfItsMeasuredPart)
+{
+    TAfmBed bed(true);
+    bed.Connect();
+    bed.Set("Matrix", "Number of points X", id::PointsX, 100);
+    bed.Set("Matrix", "Number of points Y", id::PointsY, 100);
+    bed.Set("Common", "Idle/ln, ms", id::IdlePerLine, 10);
+    bed.StartLongScan();
+    ASSERT_TRUE(WaitFor([&] { return bed.Text("lblLine").section(' ', 1, 1).toInt() >= 60; }));
+    auto& image = bed.Find<TGQMatrixImage>("imgMatrix", &bed.Find<QWidget>("frmView2D1"));
+    const QSize before = image.size();
+    const TPZRMatrixData topography = bed.Run("TaskStopProcessBtn").FindField("Topography", "Topography");
+
+    // As wide as before, and as much lower as lines are missing.
+    ASSERT_LT(topography->GetNy(), 100);
+    EXPECT_NEAR(image.width(), before.width(), 2);
+    EXPECT_NEAR(image.height() - 2, (before.height() - 2) * topography->GetNy() / 100.0, 2) << before.height();
+}
+
 TEST(Monitor, QuittingDuringARunAsksAndThenOffersToSave)
 {
     TAfmBed bed(true);
