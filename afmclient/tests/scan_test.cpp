@@ -219,10 +219,11 @@ TEST(Monitor, AStoppedScanIsShownInTheShapeOfItsMeasuredPart)
     const QSize before = image.size();
     const TPZRMatrixData topography = bed.Run("TaskStopProcessBtn").FindField("Topography", "Topography");
 
-    // As wide as before, and as much lower as lines are missing.
+    // At the scale at which the whole was drawn, with as many rows as lines were measured.
     ASSERT_LT(topography->GetNy(), 100);
-    EXPECT_NEAR(image.width(), before.width(), 2);
-    EXPECT_NEAR(image.height() - 2, (before.height() - 2) * topography->GetNy() / 100.0, 2) << before.height();
+    const double scale = std::min(before.width() - 2, before.height() - 2) / 100.0;
+    EXPECT_NEAR(image.width() - 2, 100 * scale, 1) << before.width();
+    EXPECT_NEAR(image.height() - 2, topography->GetNy() * scale, 1) << before.height();
 }
 
 TEST(Monitor, QuittingDuringARunAsksAndThenOffersToSave)
