@@ -8,6 +8,8 @@
 #include <QActionGroup>
 #include <QBoxLayout>
 
+#include <algorithm>
+
 namespace zr::afmclient {
 
 namespace {
@@ -206,6 +208,15 @@ void TfrmView2D::imgMatrixGetValueColor(int column, int row, std::span<const dou
 QSize TfrmView2D::PaneSize(double scale) const
 {
     return MatrixSize() * scale + ImageFrame + QSize(0, cobSource->sizeHint().height());
+}
+
+double TfrmView2D::ImageScale() const
+{
+    const QSize samples = ImageSamples();
+    if (samples.isEmpty())
+        return 0;
+    const QSize pixels = imgMatrix->size() - ImageFrame;
+    return std::max(std::min(1.0 * pixels.width() / samples.width(), 1.0 * pixels.height() / samples.height()), 0.0);
 }
 
 void TfrmView2D::SetActualSize(bool on)

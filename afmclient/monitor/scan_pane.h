@@ -33,6 +33,11 @@ public:
     TRange GreyRange() const { return FRange.value_or(TRange{}); }
     /// The pane's size at `scale` pixels a sample.
     QSize PaneSize(double scale = 1) const;
+    /// The samples of the field, and of the image as it was last drawn.
+    QSize MatrixSize() const;
+    QSize ImageSamples() const { return {imgMatrix->Nx(), imgMatrix->Ny()}; }
+    /// The pixels a sample of the image as drawn, the fewer of the two ways; 0 without an image.
+    double ImageScale() const;
     /// One pixel a sample, in place of filling the pane.
     void SetActualSize(bool on);
 
@@ -49,7 +54,6 @@ private:
     void cobSourceClick();
     void miSendToDarClick();
     void imgMatrixGetValueColor(int column, int row, std::span<const double> values, std::span<QRgb> colors) const;
-    QSize MatrixSize() const;
     /// Holds no sample before the first line.
     TRect ScannedCells() const;
 

@@ -206,12 +206,17 @@ void TfrmScanView2D::ShowRebuiltFields()
     if (!FFollowing)
         return;
     FPacer.Flush();
+    const QSize drawn = FPanes[0]->ImageSamples();
+    const double scale = FPanes[0]->ImageScale();
     // A run that ended early has left only its measured part, in a smaller area.
     FArea = FRecording.Setup().Area;
     for (TfrmView2D* pane : FPanes) {
         pane->SetScanned(FRecording.Setup().Pattern, FRecording.MeasuredLines());
         pane->SetField(FindNamesake(FRecording.Shown(), pane->Field()));
     }
+    // The window then fits that part, at the scale at which the whole was drawn, so that the samples keep their shape.
+    if (!FActualSize && scale > 0 && FPanes[0]->MatrixSize() != drawn)
+        SetViewSize(FPanes[0]->PaneSize(scale));
     UpdateCaption();
 }
 

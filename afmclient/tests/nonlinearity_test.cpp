@@ -4,6 +4,8 @@
 #include "platform/system/ini_file.h"
 
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -169,6 +171,21 @@ TEST_F(NonlinearityDialog, TestsOneAxisAndExchangesTheRecordWithAFile)
         Type(XRange, 1, "5");
         Press("btnReset");
         EXPECT_EQ(Cell(XRange, 1), "18000");
+    });
+}
+
+TEST_F(NonlinearityDialog, OpensWhollyOnTheScreenBesideAWindowAtItsEdge)
+{
+    QMainWindow& window = *Host().MainWindow();
+    window.showNormal();
+    const QRect screen = window.screen()->availableGeometry();
+    window.setGeometry(QRect(screen.bottomRight() - QPoint(200, 150), QSize(600, 400)));
+    Connect();
+    Open([&] {
+        test::Settle();
+        const QWidget& dialog = Find<QDialog>("frmNcAdvCubic");
+        EXPECT_TRUE(screen.contains(dialog.frameGeometry()))
+            << dialog.frameGeometry().x() << ',' << dialog.frameGeometry().y();
     });
 }
 

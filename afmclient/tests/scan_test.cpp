@@ -206,6 +206,26 @@ TEST(Monitor, ASecondRunIsProtectedAndGrowsFromItsCorner)
     EXPECT_FALSE(closed);
 }
 
+TEST(Monitor, AStoppedScanIsShownInTheShapeOfItsMeasuredPart)
+{
+    TAfmBed bed(true);
+    bed.Connect();
+    bed.Set("Matrix", "Number of points X", id::PointsX, 100);
+    bed.Set("Matrix", "Number of points Y", id::PointsY, 100);
+    bed.Set("Common", "Idle/ln, ms", id::IdlePerLine, 10);
+    bed.StartLongScan();
+    ASSERT_TRUE(WaitFor([&] { return bed.Text("lblLine").section(' ', 1, 1).toInt() >= 60; }));
+    auto& image = bed.Find<TGQMatrixImage>("imgMatrix", &bed.Find<QWidget>("frmView2D1"));
+    const QSize before = image.size();
+    const TPZRMatrixData topography = bed.Run("TaskStopProcessBtn").FindField("Topography", "Topography");
+
+    // At the scale at which the whole was drawn, with as many rows as lines were measured.
+    ASSERT_LT(topography->GetNy(), 100);
+    const double scale = std::min(before.width() - 2, before.height() - 2) / 100.0;
+    EXPECT_NEAR(image.width() - 2, 100 * scale, 1) << before.width();
+    EXPECT_NEAR(image.height() - 2, topography->GetNy() * scale, 1) << before.height();
+}
+
 TEST(Monitor, QuittingDuringARunAsksAndThenOffersToSave)
 {
     TAfmBed bed(true);

@@ -5,8 +5,10 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zr {
@@ -29,6 +31,35 @@ void CenterOnActiveWindow(QDialog& dialog)
     dialog.winId();
     dialog.windowHandle()->setTransientParent(active->window()->windowHandle());
 }
+
+/// Moves a window, with its frame, as little as it must to lie wholly on its screen, as far as it fits there.
+void MoveOntoScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int left = std::max(std::min(frame.left(), room.right() + 1 - frame.width()), room.left());
+    const int top = std::max(std::min(frame.top(), room.bottom() + 1 - frame.height()), room.top());
+    if (QPoint(left, top) != frame.topLeft())
+        window.move(left, top);
+}
+
+/// A dialog is placed by the size that it has before it is shown, and may grow once its contents are laid out,
+/// as a table that fits its cells does: it then moves back onto the screen.
+class TOnScreenKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) && watched->isWidgetType())
+            MoveOntoScreen(*static_cast<QWidget*>(watched));
+        return false;
+    }
+};
 
 /// A box is as wide as its text, and the window manager cuts a longer title: this widens the box to
 /// the title and the title bar's buttons.
@@ -188,6 +219,8 @@ bool ShowModal(QDialog& dialog)
     if (unattended)
         return false;
     CenterOnActiveWindow(dialog);
+    TOnScreenKeeper keeper;
+    dialog.installEventFilter(&keeper);
 
     // A dialog that waits for the user does not show the wait cursor of the work that it interrupts.
     const bool busy = QApplication::overrideCursor() != nullptr;
