@@ -3,6 +3,8 @@
 #include "host/core/frame_registry.h"
 #include "host/ui/main_menu.h"
 
+#include <QEvent>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -12,15 +14,34 @@ TPageHolder::TPageHolder(const IZRFrame& frame)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (QWidget* page = frame.GetControl()) {
         setWidget(page);
+        page->installEventFilter(this);
         page->show();
+        FitPageWidth();
     }
 }
 
 TPageHolder::~TPageHolder()
 {
-    takeWidget();
+    if (QWidget* page = takeWidget())
+        page->removeEventFilter(this);
+}
+
+bool TPageHolder::eventFilter(QObject* watched, QEvent* event)
+{
+    // A page asks for a new layout when what it shows needs more room, such as a longer readout.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        FitPageWidth();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void TPageHolder::FitPageWidth()
+{
+    const QWidget* page = widget();
+    const int needed = page->minimumSizeHint().expandedTo(page->minimumSize()).width();
+    setMinimumWidth(needed + verticalScrollBar()->sizeHint().width() + frameWidth() * 2);
 }
 
 TPagePanel::TPagePanel(const QString& name, const TFrameRegistry& pages, QWidget* parent)
