@@ -10,15 +10,18 @@
 
 namespace zr::host {
 
-TPageHolder::TPageHolder(const IZRFrame& frame)
+TPageHolder::TPageHolder(const IZRFrame& frame, TPageWidth width)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (QWidget* page = frame.GetControl()) {
-        setWidget(page);
+    QWidget* page = frame.GetControl();
+    if (!page)
+        return;
+    setWidget(page);
+    page->show();
+    if (width == TPageWidth::Fit) {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         page->installEventFilter(this);
-        page->show();
         FitPageWidth();
     }
 }
@@ -44,8 +47,8 @@ void TPageHolder::FitPageWidth()
     setMinimumWidth(needed + verticalScrollBar()->sizeHint().width() + frameWidth() * 2);
 }
 
-TPagePanel::TPagePanel(const QString& name, const TFrameRegistry& pages, QWidget* parent)
-    : QDockWidget(parent), FPages(pages), FTabs(new QTabWidget)
+TPagePanel::TPagePanel(const QString& name, const TFrameRegistry& pages, TPageWidth width, QWidget* parent)
+    : QDockWidget(parent), FPages(pages), FWidth(width), FTabs(new QTabWidget)
 {
     setObjectName("Dock" + name);
     FTabs->setObjectName("Tabs" + name);
@@ -54,7 +57,7 @@ TPagePanel::TPagePanel(const QString& name, const TFrameRegistry& pages, QWidget
     setWidget(FTabs);
 
     connect(&pages, &TFrameRegistry::Appended, this, [this](const IZRFrame* frame) {
-        FTabs->addTab(new TPageHolder(*frame), PlainCaption(frame->GetCaption()));
+        FTabs->addTab(new TPageHolder(*frame, FWidth), PlainCaption(frame->GetCaption()));
     });
     connect(&pages, &TFrameRegistry::LastRemoved, this, [this] { delete FTabs->widget(FTabs->count() - 1); });
     connect(&pages, &TFrameRegistry::ShowRequested, this, &TPagePanel::ShowPage);

@@ -13,11 +13,16 @@ namespace zr::host {
 
 class TFrameRegistry;
 
-/// Shows a module's page without owning it: as wide as the page needs, so that the dock widens rather than clip
-/// it, and with a vertical scroll bar where it is too tall.
+/// How a page that is wider than its dock is shown.
+enum class TPageWidth {
+    Scroll, ///< With a horizontal scroll bar: pages of settings, whose lists and choices may be long.
+    Fit,    ///< Whole, the dock widening to it: pages of readouts, whose figures must never be cut.
+};
+
+/// Shows a module's page without owning it, with a vertical scroll bar where it is too tall.
 class TPageHolder final : public QScrollArea {
 public:
-    explicit TPageHolder(const IZRFrame& frame);
+    TPageHolder(const IZRFrame& frame, TPageWidth width);
     ~TPageHolder() override;
 
 protected:
@@ -30,7 +35,7 @@ private:
 /// A dock with one tab for each page of a registry.
 class TPagePanel final : public QDockWidget {
 public:
-    TPagePanel(const QString& name, const TFrameRegistry& pages, QWidget* parent);
+    TPagePanel(const QString& name, const TFrameRegistry& pages, TPageWidth width, QWidget* parent);
 
     void ReloadCaptions();
 
@@ -38,6 +43,7 @@ private:
     void ShowPage(int index);
 
     const TFrameRegistry& FPages;
+    const TPageWidth FWidth;
     QTabWidget* FTabs;
 };
 
