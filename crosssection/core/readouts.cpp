@@ -50,7 +50,8 @@ QStringList RoughnessText(int number, const TCSLineData& line)
 
     QStringList text{QString::asprintf("Line %d (full : markers)", number)};
     for (const auto& [name, field, hasUnit] : Figures) {
-        const QString figures = QString::asprintf("%s: %.3f : %.3f", name, line.Stats.*field, line.MarkerStats.*field);
+        const QString figures = QString::asprintf("%s: %.3f : %.3f", name, RoundTo(line.Stats.*field, 3),
+                                                  RoundTo(line.MarkerStats.*field, 3));
         text.append(hasUnit && !line.YDisplay.Unit.isEmpty() ? figures + ' ' + line.YDisplay.Unit : figures);
     }
     return text;

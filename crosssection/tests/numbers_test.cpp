@@ -245,6 +245,18 @@ TEST(Readouts, InfoLinesGiveHeightsWithTheirSignAndDifferencesAsMagnitudes)
               "Difference between first two lines: x[a]=1.0µm, dz[a]=122.9nm;   x[b]=2.0µm, dz[b]=105.1nm");
 }
 
+TEST(Readouts, StatisticsOfANearlySymmetricLineReadWithoutASignOnZero)
+{
+    // The skewness is -0.0004, which rounds to zero.
+    TProfile profile = TableProfile({MakeTable("A", {{"X", "", {0, 1, 2, 3, 4}}, {"Y", "", {0, 1, 2, 3, 3.999}}})});
+    profile.SetMarker(TMarker::A, 0);
+    profile.SetMarker(TMarker::B, 4);
+    profile.CalcMarkerStats();
+    const QStringList text = StatisticsText(
+        profile, [](int, double) { return 0.0; }, "LABELS");
+    EXPECT_THAT(text, testing::Contains("Rsk: 0.000 : 0.000")) << text.join('\n').toStdString();
+}
+
 TEST(OwnTextLayouts, WriteBaseUnitsAndLeaveTheCellsOfAShorterLineBlank)
 {
     const TProfile profile = TableProfile({MakeTable("A", {{"Z", "nm", {0, 4000}}, {"H", "nm", {1.5, 3000}}}),

@@ -188,15 +188,19 @@ void TFCrossSection::ApplyLineProcessing(int index, bool recomputeTilt)
 
 void TFCrossSection::ApplySelectionNodes(TSelPoints nodes)
 {
+    if (nodes != FProfile.Path().Nodes)
+        FProfile.ClearLabels();
     FProfile.SetPath({FProfile.Path().Type, std::move(nodes)});
     RebuildProfiles();
     FViewLink.PushPath();
 }
 
-void TFCrossSection::PathChanged(bool dragging)
+void TFCrossSection::PathChanged(TViewLink::TChange change)
 {
-    FProfile.ClearLabels();
-    IMCrossSection->SetSplinesAllowed(!dragging);
+    // Labels sit at distances along the path, which hold for as long as its nodes stay put.
+    if (change != TViewLink::TChange::Unmoved)
+        FProfile.ClearLabels();
+    IMCrossSection->SetSplinesAllowed(change != TViewLink::TChange::Dragging);
     FProperties.AttachToForm(this);
     RebuildProfiles();
 }

@@ -88,7 +88,7 @@ private:
     void AttachToDataSet();
     void AppendLine(IZRDataField* source);
     void AnnounceLines();
-    void PathChanged(bool dragging);
+    void PathChanged(TViewLink::TChange change);
     QStringList Statistics() const;
 
     void MIPropertiesClick();
@@ -112,7 +112,7 @@ private:
     TButtonBar FButtons{*IMCrossSection};
     TChartOverlay FOverlay{*IMCrossSection, FProfile, FButtons, FProfileSettings, FGraphSettings};
     TChartInput FInput{*this, FButtons};
-    TViewLink FViewLink{FProfile, [this](bool dragging) { PathChanged(dragging); }};
+    TViewLink FViewLink{FProfile, [this](TViewLink::TChange change) { PathChanged(change); }};
     TTextExporter FExporter{FProfile};
 };
 

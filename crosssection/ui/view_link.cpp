@@ -7,7 +7,7 @@
 
 namespace zr::crosssection {
 
-TViewLink::TViewLink(TProfile& profile, std::function<void(bool)> pathChanged)
+TViewLink::TViewLink(TProfile& profile, std::function<void(TChange)> pathChanged)
     : FProfile(profile), FPathChanged(std::move(pathChanged))
 {}
 
@@ -70,8 +70,11 @@ void TViewLink::OnSelectionChanged(TSelectionType type, const TSelPoints* nodes,
     if (state == TSelChangeState::ViewDestroyed) {
         FView2D = nullptr;
     } else if (nodes && IsPathType(type)) {
+        const bool moved = *nodes != FProfile.Path().Nodes;
         FProfile.SetPath({FSelType, *nodes});
-        FPathChanged(state == TSelChangeState::Dragging);
+        FPathChanged(state == TSelChangeState::Dragging ? TChange::Dragging
+                     : moved                            ? TChange::Moved
+                                                        : TChange::Unmoved);
     }
 }
 

@@ -13,8 +13,15 @@ namespace zr::crosssection {
 /// call `PushPath` follows it.
 class TViewLink {
 public:
-    /// `pathChanged` runs when the user has changed the path, or is still `dragging` it.
-    TViewLink(TProfile& profile, std::function<void(bool dragging)> pathChanged);
+    /// What a notice from the view did to the path.
+    enum class TChange {
+        Moved,    ///< The nodes have gone elsewhere for good.
+        Dragging, ///< The user is still dragging a node.
+        Unmoved,  ///< The nodes stayed where they were; the view only shows them anew, say with its rows renumbered.
+    };
+
+    /// `pathChanged` runs on every notice about the path from the view.
+    TViewLink(TProfile& profile, std::function<void(TChange)> pathChanged);
     Q_DISABLE_COPY_MOVE(TViewLink)
 
     /// Takes the path from the view of `field`, if it has one. A selection that is no path gives way to the middle row.
@@ -38,7 +45,7 @@ private:
     bool IsFollowing() { return FView2D && FView2D->GetChangeHandler(FSelType) == ChangeHandler(); }
 
     TProfile& FProfile;
-    std::function<void(bool dragging)> FPathChanged;
+    std::function<void(TChange)> FPathChanged;
     IView2D* FView2D = nullptr;
     /// The view as the host knows it. Only the address is used.
     const IZRClass* FViewForm = nullptr;

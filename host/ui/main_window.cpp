@@ -41,8 +41,8 @@ constexpr std::pair<const char*, const char*> ToolBars[] = {
 TMainWindow::TMainWindow(TCore& core)
     : FCore(core), FMenu(*menuBar(), core.Log), FArea(new TWindowArea(core.Active, core.DataSets)),
       FProgress(new TProgressPanel), FReport(new TReportWindow(this)), FDataDock(new QDockWidget(this)),
-      FViewProperties(new TPagePanel("ViewProperties", core.ViewProperties, this)),
-      FAdditionalData(new TPagePanel("AdditionalData", core.AdditionalData, this))
+      FViewProperties(new TPagePanel("ViewProperties", core.ViewProperties, TPageWidth::Scroll, this)),
+      FAdditionalData(new TPagePanel("AdditionalData", core.AdditionalData, TPageWidth::Fit, this))
 {
     setObjectName("MainWindow");
     setWindowTitle("zr");

@@ -68,7 +68,7 @@ TPreferencesDialog::TPreferencesDialog(const TFrameRegistry& pages, const TTexts
     AddPage(*new QTreeWidgetItem(FTree), "General", MakeGeneralPage());
     QSize room = SmallestPageRoom;
     for (const IZRFrame* frame : pages.Frames()) {
-        auto* holder = new TPageHolder(*frame);
+        auto* holder = new TPageHolder(*frame, TPageWidth::Scroll);
         AddPage(*ItemFor(frame->GetPath()), ShortCaption(*frame), holder);
         if (holder->widget())
             room = room.expandedTo(holder->widget()->sizeHint());

@@ -2,8 +2,10 @@
 #include "tests/journeys/journey.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <gmock/gmock.h>
@@ -99,10 +101,16 @@ TEST_F(Rows, ProfileAndFlattenNameTheRowsOfTheYAxis)
     EXPECT_EQ(GridRow("FCSProperties", 0), (QStringList{"0", "0", "0.000", "0.000"}));
     EXPECT_EQ(GridRow("FCSProperties", 1), (QStringList{"39", "29", "39.000", "29.000"}));
     EXPECT_THAT(ReportOf(profile), Contains("Selection nodes: [0;0] - [39;29]"));
+    // Renumbering the rows leaves the path where it is, and so its labels.
+    Find<QAction>("AAddLabel", &profile).trigger();
+    const auto labelled = [&] { return ReportOf(profile).filter(QRegularExpression("^0: x=")).size() == 1; };
+    ASSERT_TRUE(labelled());
     Press("chkLeftTopAxis");
     EXPECT_EQ(GridRow("FCSProperties", 0), (QStringList{"0", "29", "0.000", "29.000"}));
     EXPECT_THAT(ReportOf(profile), Contains("Selection nodes: [0;29] - [39;0]"));
+    EXPECT_TRUE(labelled());
     Press("chkLeftTopAxis");
+    EXPECT_TRUE(labelled());
 
     const struct {
         const char* Button;

@@ -107,6 +107,25 @@ TEST_F(Window, MagnifiedReadoutNamesTheSampleUnderTheCursor)
     EXPECT_EQ(Find<QLabel>("LBDataValue").text(), "No");
 }
 
+TEST_F(Window, ReadoutsShowWholeInTheDockAtItsFirstWidth)
+{
+    // The dock starts as narrow as it can; the readouts of the far corner must widen it, not be cut by it.
+    const test::TMatrixFixture matrices[] = {{.Nx = 256, .Ny = 200}, {.Nx = 300, .Ny = 300, .Step = 3.3F}};
+    for (const test::TMatrixFixture& matrix : matrices) {
+        Open(matrix);
+        test::MouseMove(Image(), At({matrix.Nx - 1.0, 0}));
+        test::Settle();
+        const QWidget& dock = Find<QWidget>("DockAdditionalData");
+        for (const char* name : {"LBMatrixCurPos", "LBFieldCurPos", "LBDataValue"}) {
+            const QLabel& label = Find<QLabel>(name);
+            const QRect shown(label.mapTo(&dock, QPoint(0, 0)), label.size());
+            EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text())) << name << label.text();
+            EXPECT_TRUE(dock.rect().contains(shown)) << name << label.text();
+        }
+        Close(ActiveWindow());
+    }
+}
+
 TEST_F(Window, FollowsThePaletteAndExportsItself)
 {
     IZRDataField* field = Open();

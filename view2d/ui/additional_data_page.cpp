@@ -2,6 +2,7 @@
 
 #include "framework/module.h"
 #include "platform/widgets/named.h"
+#include "view2d/core/cursor_info.h"
 #include "view2d/ui/view_window.h"
 
 #include <QBoxLayout>
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+
+#include <vector>
 
 namespace zr::view2d {
 
@@ -18,9 +21,19 @@ QLabel* ValueLabel(const char* name)
 {
     auto* label = Named<QLabel>(name, "No");
     label->setTextFormat(Qt::PlainText);
-    // The page must not change its width as the mouse moves.
+    // The page must not change its width with every move of the mouse: the width comes from `Reserve`.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
+}
+
+/// Widens `label` so that it shows `text` whole; it never narrows, so the page keeps still as the mouse moves.
+void Reserve(QLabel* label, const QString& text)
+{
+    const QMargins margins = label->contentsMargins();
+    const int width =
+        label->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 2 * label->margin();
+    if (width > label->minimumWidth())
+        label->setMinimumWidth(width);
 }
 
 /// A bold title with its values to the right of it, one under the other.
@@ -74,6 +87,7 @@ void TFAdditionalData::Localize()
 
 void TFAdditionalData::ShowCursorInfo(const TCursorInfo& info)
 {
+    ReserveFor(info);
     LBMatrixCurPos->setText(info.MatrixPosition);
     LBFieldCurPos->setText(info.FieldPosition);
     LBDataValue->setText(info.Value);
@@ -87,10 +101,40 @@ void TFAdditionalData::UpdateReport()
         ShowCursorInfo({"No", "No", "No", {}});
         return;
     }
+    ReserveForCorners();
     // Whoever watches a figure while moving the selection keeps it in sight.
     const int scrolled = Memo->verticalScrollBar()->value();
     Memo->setPlainText(FHub.View()->MeasurementReport().join('\n'));
     Memo->verticalScrollBar()->setValue(scrolled);
+}
+
+void TFAdditionalData::ReserveFor(const TCursorInfo& info)
+{
+    Reserve(LBMatrixCurPos, info.MatrixPosition);
+    Reserve(LBFieldCurPos, info.FieldPosition);
+    Reserve(LBDataValue, info.Value);
+}
+
+void TFAdditionalData::ReserveForCorners()
+{
+    // The corners hold the longest coordinates, so the readouts fit before the mouse reaches them.
+    const TShownMatrix& matrix = FHub.View()->Matrix();
+    const int right = matrix.Nx() - 1;
+    const int top = matrix.Ny() - 1;
+    std::vector<TCursorInfo> corners;
+    QStringList texts;
+    for (const TPoint corner : {TPoint{0, 0}, TPoint{right, 0}, TPoint{0, top}, TPoint{right, top}}) {
+        corners.push_back(DescribeSample(matrix, corner, corner.Y));
+        texts << corners.back().FieldPosition << corners.back().Value;
+    }
+    // Another matrix starts afresh; the same one keeps what it has reserved, so the page does not twitch.
+    if (texts == FReservedCorners)
+        return;
+    FReservedCorners = texts;
+    for (QLabel* label : {LBMatrixCurPos, LBFieldCurPos, LBDataValue})
+        label->setMinimumWidth(0);
+    for (const TCursorInfo& info : corners)
+        ReserveFor(info);
 }
 
 } // namespace zr::view2d

@@ -4,7 +4,9 @@
 #include "tests/support/test_bed.h"
 #include "tests/support/view_selection.h"
 
+#include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,36 @@ TEST(CompareWindow, ShowsTheRectangleAsItWasWhenConfirmed)
     bed.Host().DataSets()->DeleteField(phase);
     diagram.Redraw();
     EXPECT_EQ(diagram.SaveToBitmap(), before);
+}
+
+TEST(CompareWindow, ConfirmsOnlyWithASecondImage)
+{
+    TTestBed bed({"zrcoan"});
+    IZRDataSet* curves = bed.NewDataSet("curves");
+    bed.AddTable("Curve", {{"Z", "nm", {0, 1}}, {"Height", "nm", {0, 1}}}, curves);
+    IZRDataField* alone = bed.AddMatrix({});
+    bed.Host().SetActiveDataField(alone);
+
+    bed.ExpectDialog([&](QDialog& dialog) {
+        const auto& ok = bed.Find<QPushButton>("BBOk", &dialog);
+        auto& dataSets = bed.Find<QComboBox>("CBDataSet", &dialog);
+        const auto& images = bed.Find<QListWidget>("LBxImage", &dialog);
+        // A data set's only matrix is offered against itself.
+        ASSERT_EQ(images.count(), 1);
+        EXPECT_EQ(images.currentRow(), 0);
+        EXPECT_TRUE(ok.isEnabled());
+        dataSets.setCurrentIndex(dataSets.findText(curves->GetTitle()));
+        EXPECT_EQ(images.count(), 0);
+        EXPECT_FALSE(ok.isEnabled());
+        dataSets.setCurrentIndex(dataSets.findText(alone->GetDataSet()->GetTitle()));
+        EXPECT_TRUE(ok.isEnabled());
+        dialog.accept();
+    });
+    bed.Trigger("Functions/Compare images");
+    auto& diagram = bed.Find<TGQAxisImage>("IM", &bed.ActiveWindow());
+    EXPECT_EQ(diagram.BottomAxis().Minimum(), diagram.LeftAxis().Minimum());
+    EXPECT_EQ(diagram.BottomAxis().Maximum(), diagram.LeftAxis().Maximum());
+    EXPECT_LT(diagram.BottomAxis().Minimum(), diagram.BottomAxis().Maximum());
 }
 
 } // namespace

@@ -46,7 +46,11 @@ TFSrcData::TFSrcData(IZRDataField* first, QWidget* parent)
                             {PlainLabel(ModuleText(9, "Data set"), "LBDataSet"), CBDataSet,
                              PlainLabel(ModuleText(10, "Image"), "LBImage"), LBxImage}),
                     1, 0, 1, 2);
-    grid->addWidget(MakeDialogButtons(*this, "BBOk", "BBCancel"), 2, 0, 1, 2);
+    QDialogButtonBox* buttons = MakeDialogButtons(*this, "BBOk", "BBCancel");
+    grid->addWidget(buttons, 2, 0, 1, 2);
+    // Without a second image there is nothing to pair, and the diagram would stay empty.
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    connect(LBxImage, &QListWidget::currentRowChanged, ok, [ok](int row) { ok->setEnabled(row >= 0); });
 
     ModuleHost->DataSets()->ForEach([this](IZRDataSet* dataSet) {
         FDataSets.emplace_back(dataSet);
@@ -88,6 +92,9 @@ void TFSrcData::CBDataSetClick()
         if (field != FFirst && LBxImage->currentRow() < 0)
             LBxImage->setCurrentRow(LBxImage->count() - 1);
     });
+    // The first image is the only one: it can still be compared with itself.
+    if (LBxImage->currentRow() < 0 && LBxImage->count() > 0)
+        LBxImage->setCurrentRow(0);
 }
 
 } // namespace zr::compare

@@ -3,11 +3,19 @@
 #include "platform/system/ansi_text.h"
 #include "platform/system/numbers.h"
 
+#include <cmath>
+
 namespace zr::histogram {
 
 namespace {
 
 constexpr int HeightColumn = 1;
+
+/// `value`, or 0 where it would read as a zero with a sign.
+double AsShown(double value, int decimals)
+{
+    return std::abs(value) * std::pow(10.0, decimals) < 0.5 ? 0 : value;
+}
 
 QString AngleLine(double angle, double width)
 {
@@ -54,10 +62,11 @@ std::vector<QStringList> TAnalysis::HeightLines() const
 {
     const auto atMarkers = [this](const QString& label, int decimals, auto valueAt) {
         return label.rightJustified(5)
-               + QString::asprintf(":%8.*f%8.*f", decimals, valueAt(Markers[0]), decimals, valueAt(Markers[1]));
+               + QString::asprintf(":%8.*f%8.*f", decimals, AsShown(valueAt(Markers[0]), decimals), decimals,
+                                   AsShown(valueAt(Markers[1]), decimals));
     };
     const auto single = [](const QString& label, int width, double value) {
-        return label.rightJustified(width) + QString::asprintf(":%8.2f", value);
+        return label.rightJustified(width) + QString::asprintf(":%8.2f", AsShown(value, 2));
     };
     const auto relative = std::bind_front(&THeightDistribution::RelativeHeight, &FHeights);
 

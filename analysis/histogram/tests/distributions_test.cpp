@@ -4,7 +4,7 @@
 
 #include <QtMath>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <numeric>
 
@@ -41,6 +41,15 @@ TEST(Heights, AFlatFieldLiesInTheFirstBarAndIsLevel)
     EXPECT_EQ(flat.Angles().TiltCounts.front(), 18U * 18);
     EXPECT_EQ(flat.Angles().MeanTilt(), 0.5);
     EXPECT_EQ(Sum(flat.Angles().OrientationCounts), 0U);
+}
+
+TEST(Heights, AFigureThatRoundsToZeroReadsWithoutASign)
+{
+    // The skewness of 0, 1, 2, 3, 3.999 is -0.0004.
+    const TAnalysis nearlySymmetric(
+        MakeMatrix({.Nx = 5, .Ny = 1, .Height = [](int x, int) { return x == 4 ? 3.999 : x; }, .DataType = dt8r}),
+        std::nullopt, {});
+    EXPECT_THAT(nearlySymmetric.HeightLines().at(2), testing::Contains("     Rsk:    0.00"));
 }
 
 TEST(Angles, APlaneGivesItsTiltAndTheDirectionInWhichItFalls)
