@@ -21,6 +21,7 @@ std::string_view TakeWord(std::string_view& line)
 namespace {
 
 constexpr std::size_t LongestNumber = 64;
+constexpr long long FarthestExponent = 1'000'000;
 
 std::optional<double> ConvertedNumber(std::string_view text)
 {
@@ -49,6 +50,8 @@ std::optional<std::string_view> ShiftedNumber(std::string_view text, int shift, 
         const char* const end = digits.data() + digits.size();
         if (const auto [ptr, ec] = std::from_chars(digits.data(), end, exponent); ec != std::errc() || ptr != end)
             return std::nullopt;
+        // Far beyond any double either way, and the shift must not overflow.
+        exponent = std::clamp(exponent, -FarthestExponent, FarthestExponent);
         text = text.substr(0, mark);
     }
     char* const start = buffer.data();

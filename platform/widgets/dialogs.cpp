@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QScreen>
+#include <QTreeView>
 #include <QWindow>
 
 #include <algorithm>
@@ -127,6 +129,14 @@ public:
             selectFile(options.FileName);
         if (!options.AcceptLabel.isEmpty())
             setLabelText(QFileDialog::Accept, options.AcceptLabel);
+        // The detail view's fixed widths cut sizes and dates ("128...MiB"): they take what their
+        // texts need, and the name the rest.
+        if (auto* files = findChild<QTreeView*>("treeView")) {
+            QHeaderView* header = files->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(QHeaderView::ResizeToContents);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
     }
 
     QStringList Choose()

@@ -153,7 +153,8 @@ TEST(TextFormat, ReadsNumbersExactlyInAnyUnit)
         EXPECT_EQ(text_syntax::ParseCell(word, shift), value) << word;
     EXPECT_TRUE(std::isnan(*text_syntax::ParseCell("nan", 9)));
     EXPECT_EQ(text_syntax::ParseCell("-inf", 9), -INFINITY);
-    for (const char* bad : {"", "-", ".", "1e", "1e+", "e5", "1.2.3", "--1", "+-1", "1,2,3", "1e400", "0x10", "12a"})
+    for (const char* bad : {"", "-", ".", "1e", "1e+", "e5", "1.2.3", "--1", "+-1", "1,2,3", "1e400", "0x10", "12a",
+                            "1e9223372036854775807"})
         EXPECT_FALSE(text_syntax::ParseCell(bad, 9)) << bad;
 
     const IH<TZRDataSet> dataSet = FromText("# Value units: m\n1.3696e-08\t2,5e-9\n# Value units: \xC3\x85\n12.5 3\n");

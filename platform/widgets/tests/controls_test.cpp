@@ -1,4 +1,5 @@
 #include "platform/widgets/color_button.h"
+#include "platform/widgets/dialogs.h"
 #include "platform/widgets/edit.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/nodes_grid.h"
@@ -9,8 +10,12 @@
 #include "tests/support/scripted_dialogs.h"
 
 #include <QColorDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +111,30 @@ TEST(ColorButton, ReportsOnlyAnAcceptedChoice)
         EXPECT_EQ(button.Color(), result == QDialog::Accepted ? clRed : clBlack);
     }
     EXPECT_EQ(changes.count(), 1);
+}
+
+// A large file's size and its date are read whole in the file dialog's detail view.
+TEST(FileDialog, ShowsSizesAndDatesUncut)
+{
+    const QTemporaryDir folder;
+    QFile file(folder.filePath("scan.vrx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(134'218'137));
+    file.close();
+    test::TScriptedDialogs dialogs;
+    dialogs.ExpectDialog([&](QDialog& dialog) {
+        auto& files = *dialog.findChild<QTreeView*>("treeView");
+        dialog.resize(560, 420);
+        const auto* model = static_cast<const QFileSystemModel*>(files.model());
+        const QModelIndex name = model->index(file.fileName());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !model->data(name.siblingAtColumn(1)).toString().isEmpty(); }));
+        QTest::qWait(50);
+        for (const int column : {1, 3}) {
+            const QString text = model->data(name.siblingAtColumn(column)).toString();
+            EXPECT_GE(files.header()->sectionSize(column), files.fontMetrics().horizontalAdvance(text)) << text;
+        }
+        dialog.reject();
+    });
+    EXPECT_FALSE(AskOpenFile({"Open", "Vrx data set|*.vrx", file.fileName()}));
 }
 
 } // namespace
