@@ -178,7 +178,7 @@ private:
         FLeft -= count;
         FChecksum = ExtendChecksum(FChecksum, {data, count});
         FDone += count;
-        if (FDone - FReported >= PieceSize * 16 || FLeft == 0) {
+        if (FDone - FReported >= PieceSize * 4 || FLeft == 0) {
             FReported = FDone;
             FStopped = FStopped || ReportProgress(100.0 * static_cast<double>(FDone) / static_cast<double>(FSize));
         }
