@@ -250,7 +250,11 @@ TEST(TextFormat, ReportsTheLineAndAddsNothing)
                                                         {"# Value units: m\n1 2\n3 4e\n", "line 3: \"4e\""},
                                                         {"1 2\n3 4 5\n", "line 2: expected 2 values, found 3"},
                                                         {"Hello\n", "no numbers"},
-                                                        {"", "no numbers"}};
+                                                        {"", "no numbers"},
+                                                        // A null byte anywhere, even after a line at fault.
+                                                        {QByteArray("# Name: a\0b\n1 2\n", 16), "not a text file"},
+                                                        {QByteArray("1 2\n3 4\0\n", 9), "not a text file"},
+                                                        {QByteArray("1 2\n3\n5 \0\n", 10), "not a text file"}};
     for (const auto& [text, message] : cases) {
         const IH<TZRDataSet> target = TZRDataSet::Create();
         EXPECT_THAT(ReadFieldsFromText(text, *target, "scan.txt").Error().toStdString(), HasSubstr(message));
