@@ -120,10 +120,18 @@ public:
         return bytes;
     }
 
+    /// Through a piece that stays in the processor's cache, so that the block's memory is written once.
     std::vector<std::byte> ReadByteBlock()
     {
-        std::vector<std::byte> bytes(BlockSize());
-        ReadInto(bytes.data(), static_cast<qint64>(bytes.size()));
+        const std::size_t size = BlockSize();
+        std::vector<std::byte> bytes;
+        bytes.reserve(size);
+        std::vector<std::byte> piece(std::min<std::size_t>(size, PieceSize));
+        while (bytes.size() < size && !FFailed) {
+            const std::size_t count = std::min(piece.size(), size - bytes.size());
+            ReadInto(piece.data(), static_cast<qint64>(count));
+            bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count));
+        }
         if (FFailed)
             bytes.clear();
         return bytes;
