@@ -75,10 +75,8 @@ void TMarkerEditor::SetField(IZRDataField* field)
     if (FField != field)
         FDrag = TDrag::None;
     FField = field;
-    FHistogram = {};
+    FHistogram.reset();
     const TPZRMatrixData matrix(field);
-    if (auto* statistics = FindService<IObjHD>(); statistics && matrix)
-        statistics->GetHistogram(field, FHistogram);
 
     const TSPMAxisInfo axis = matrix ? matrix->GetZAxis() : MakeAxisInfo("Z", "nm");
     const TScaledRange readable = SelectRange(Palette() ? Palette()->Heights() : RelativeRange, FixedText(axis.Unit));
@@ -184,11 +182,22 @@ int TMarkerEditor::HitTestMarker(int row, int reach) const
     return nearest;
 }
 
+const THistogram& TMarkerEditor::Histogram() const
+{
+    if (!FHistogram) {
+        FHistogram.emplace();
+        auto* statistics = FindService<IObjHD>();
+        if (statistics && TPZRMatrixData(FField.Get()))
+            statistics->GetHistogram(FField.Get(), *FHistogram);
+    }
+    return *FHistogram;
+}
+
 void TMarkerEditor::IMPaletteDrawBuffer(QPainter& painter) const
 {
     const QRect plot = ImageRect();
     if (auto* statistics = FindService<IObjHD>())
-        statistics->DrawHistogram(FHistogram, painter, plot);
+        statistics->DrawHistogram(Histogram(), painter, plot);
     DrawPlotFrame(painter, plot, clGray);
     if (!Palette() || Palette()->GetCount() == 0)
         return;

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace zr {
 class TGQBufferedImage;
 class TGQImage;
@@ -53,6 +55,7 @@ private:
     int HitTestMarker(int row, int reach) const;
 
     void IMPaletteDrawBuffer(QPainter& painter) const;
+    const THistogram& Histogram() const;
     void IMMarkersPaint(QPainter& painter) const;
     std::optional<int> CurveAt(QPoint pixel) const;
     void IMPaletteMouseDown(const QMouseEvent* event);
@@ -71,7 +74,8 @@ private:
     TGQPaletteBar* GQPaletteBar;
 
     IH<IZRDataField> FField;
-    THistogram FHistogram{};
+    /// Counted when the palette is first drawn, so that a page out of sight counts nothing.
+    mutable std::optional<THistogram> FHistogram;
     int FActiveMarker = 0;
     TDrag FDrag = TDrag::None;
     /// 0 red, 1 green, 2 blue.

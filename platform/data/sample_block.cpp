@@ -24,14 +24,26 @@ std::int64_t Nearest(double value)
     return static_cast<std::int64_t>(value + std::copysign(0.5, value));
 }
 
+/// Whether every finite sample is whole. From 2^(digits - 1) on every value is whole; below, a value is whole when
+/// it comes back from an integer the same. Without a branch or a call for each sample, the loop vectorises.
 template <class T>
 bool AllWhole(std::span<const T> samples)
 {
-    if constexpr (std::is_integral_v<T>)
+    if constexpr (std::is_integral_v<T>) {
         return true;
-    else
-        return std::ranges::all_of(samples,
-                                   [](T sample) { return !std::isfinite(sample) || std::trunc(sample) == sample; });
+    } else {
+        using TWhole = std::conditional_t<sizeof(T) <= sizeof(std::int32_t), std::int32_t, std::int64_t>;
+        constexpr T allWhole = static_cast<T>(TWhole{1} << (std::numeric_limits<T>::digits - 1));
+        const T* const all = samples.data();
+        const auto count = std::ssize(samples);
+        int fractions = 0;
+#pragma omp simd reduction(| : fractions)
+        for (std::ptrdiff_t i = 0; i < count; ++i) {
+            const T sample = std::abs(all[i]) < allWhole ? all[i] : T{0};
+            fractions |= static_cast<T>(static_cast<TWhole>(sample)) != sample;
+        }
+        return fractions == 0;
+    }
 }
 
 /// What to take from whole samples so that they lie within `limits`, if the axis can make up for it exactly.

@@ -156,6 +156,9 @@ std::vector<TBlock> SplitIntoBlocks(QByteArrayView text)
     TBlockSplitter splitter;
     while (!rest.empty()) {
         const std::size_t length = std::min(rest.find('\n'), rest.size());
+        // Looked for while the line is in the cache, rather than in a pass of its own over the whole text.
+        if (rest.substr(0, length).find('\0') != rest.npos)
+            throw TNotText{};
         const QByteArrayView line = QByteArrayView(rest.data(), static_cast<qsizetype>(length)).trimmed();
         splitter.AddLine({line.begin(), line.end()});
         rest.remove_prefix(std::min(length + 1, rest.size()));

@@ -16,6 +16,9 @@ struct TSyntaxError {
     QString Reason;
 };
 
+/// Thrown where a text holds a null byte, which no text file does.
+struct TNotText {};
+
 struct TComment {
     qsizetype Line = 0;
     QString Value;
@@ -41,8 +44,8 @@ struct TBlock {
     bool HasContent() const { return Columns > 0; }
 };
 
-/// Splits a text into its fields, each with titles or at least one row. Throws `TSyntaxError`.
-/// The blocks refer to `text`, which must outlive them.
+/// Splits a text into its fields, each with titles or at least one row. Throws `TSyntaxError`, or
+/// `TNotText` where a line holds a null byte. The blocks refer to `text`, which must outlive them.
 std::vector<TBlock> SplitIntoBlocks(QByteArrayView text);
 
 /// The numbers of a row, with their decimal exponents moved by `decimalShift`. Throws `TSyntaxError`

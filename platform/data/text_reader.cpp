@@ -203,9 +203,9 @@ bool IsTable(const TBlock& block)
 
 TStatus ReadFieldsFromText(QByteArrayView text, IZRDataSet& target, const QString& sourceName)
 {
-    if (text.contains('\0'))
+    const auto notText = [&sourceName] {
         return CannotRead(sourceName, "it is not a text file in UTF-8 or windows-1251");
-
+    };
     // The fields are read aside, so that `target` gets them complete, and all or none. A matrix's
     // samples are read straight into the block that becomes its property.
     const IH<TZRDataSet> tables = TZRDataSet::Create();
@@ -226,7 +226,12 @@ TStatus ReadFieldsFromText(QByteArrayView text, IZRDataSet& target, const QStrin
                                             : ReadMatrix(block));
             rows += block.Rows();
         }
+    } catch (const TNotText&) {
+        return notText();
     } catch (const TSyntaxError& error) {
+        // A null byte after the line at fault still tells that the file is no text.
+        if (text.contains('\0'))
+            return notText();
         if (error.Reason == StoppedReason)
             return CannotRead(sourceName, StoppedReason);
         return CannotRead(sourceName, QString("line %1: %2").arg(error.Line).arg(error.Reason));

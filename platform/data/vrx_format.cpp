@@ -1,16 +1,16 @@
 #include "platform/data/vrx_format.h"
 
-#include "platform/system/byte_reader.h"
 #include "platform/system/progress.h"
 #include "platform/system/safe_file.h"
 
 #include <QBuffer>
+#include <QFile>
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <optional>
 
 namespace zr {
 
@@ -26,19 +26,6 @@ std::uint32_t ExtendChecksum(std::uint32_t checksum, QByteArrayView bytes)
     if (bytes.isEmpty())
         return checksum;
     return static_cast<std::uint32_t>(crc32_z(checksum, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
-}
-
-/// The checksum of a whole file's content, told to `ReportProgress` piece by piece; nothing when the user stops.
-std::optional<std::uint32_t> ContentChecksum(QByteArrayView content)
-{
-    constexpr qsizetype pieceSize = qsizetype{1} << 24;
-    std::uint32_t checksum = 0;
-    for (qsizetype done = 0; done < content.size(); done += pieceSize) {
-        checksum = ExtendChecksum(checksum, content.sliced(done, std::min(pieceSize, content.size() - done)));
-        if (ReportProgress(100.0 * static_cast<double>(done + pieceSize) / static_cast<double>(content.size())))
-            return std::nullopt;
-    }
-    return checksum;
 }
 
 /// Sends the blocks to the device as they are, without a copy of the whole file.
@@ -103,32 +90,177 @@ struct TFieldRecord {
     std::vector<TPropertyValue> Properties;
 };
 
-QByteArrayView ReadBlock(TByteReader& reader)
-{
-    return reader.ReadBytes(reader.Read<std::uint64_t>());
-}
+/// Reads the content of a data set, all but its stored checksum, from a device in pieces: the checksum runs over
+/// the pieces as they come and each property's bytes go straight into their own buffer, so that a large file is
+/// never held twice. Tells `ReportProgress` how far it is.
+///
+/// A read that finds fewer bytes than it asks for fails the reader for good, and gives zeros or nothing.
+class TVrxReader {
+public:
+    TVrxReader(QIODevice& device, qint64 contentSize) : FDevice(device), FSize(contentSize), FLeft(contentSize) {}
 
-std::vector<TPropertyValue> ReadProperties(TByteReader& reader)
+    explicit operator bool() const { return !FFailed; }
+    bool Stopped() const { return FStopped; }
+    std::uint32_t Checksum() const { return FChecksum; }
+
+    template <class T>
+    T Read()
+    {
+        T value{};
+        ReadInto(&value, sizeof value);
+        return value;
+    }
+
+    QByteArray ReadBlock()
+    {
+        QByteArray bytes(static_cast<qsizetype>(BlockSize()), Qt::Uninitialized);
+        ReadInto(bytes.data(), bytes.size());
+        if (FFailed)
+            bytes.clear();
+        return bytes;
+    }
+
+    /// Through a piece that stays in the processor's cache, so that the block's memory is written once.
+    std::vector<std::byte> ReadByteBlock()
+    {
+        const std::size_t size = BlockSize();
+        std::vector<std::byte> bytes;
+        bytes.reserve(size);
+        std::vector<std::byte> piece(std::min<std::size_t>(size, PieceSize));
+        while (bytes.size() < size && !FFailed) {
+            const std::size_t count = std::min(piece.size(), size - bytes.size());
+            ReadInto(piece.data(), static_cast<qint64>(count));
+            bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count));
+        }
+        if (FFailed)
+            bytes.clear();
+        return bytes;
+    }
+
+    /// Takes the rest of the content into the checksum; false when the user stops or the device fails.
+    bool Finish()
+    {
+        FFailed = true;
+        std::vector<char> scratch(static_cast<std::size_t>(std::min(FLeft, PieceSize)));
+        while (FLeft > 0 && !FStopped) {
+            if (!Take(scratch.data(), std::min<qint64>(FLeft, std::ssize(scratch))))
+                return false;
+        }
+        return !FStopped;
+    }
+
+    bool AtEnd() const { return FLeft == 0; }
+
+private:
+    /// Each piece is checksummed while it is still in the processor's cache.
+    static constexpr qint64 PieceSize = qint64{1} << 20;
+
+    /// The size that a block gives itself, if the content holds that many bytes after it; 0 otherwise.
+    std::size_t BlockSize()
+    {
+        const auto size = Read<std::uint64_t>();
+        if (size > static_cast<std::uint64_t>(FLeft))
+            FFailed = true;
+        return FFailed ? 0 : static_cast<std::size_t>(size);
+    }
+
+    void ReadInto(void* data, qint64 count)
+    {
+        if (FFailed || count > FLeft) {
+            FFailed = true;
+            return;
+        }
+        auto* target = static_cast<char*>(data);
+        for (qint64 done = 0; done < count && !FFailed;) {
+            const qint64 piece = std::min(PieceSize, count - done);
+            FFailed = !Take(target + done, piece);
+            done += piece;
+        }
+    }
+
+    /// Reads `count` bytes of the content, extending the checksum over them.
+    bool Take(char* data, qint64 count)
+    {
+        if (FDevice.read(data, count) != count)
+            return false;
+        FLeft -= count;
+        FChecksum = ExtendChecksum(FChecksum, {data, count});
+        FDone += count;
+        if (FDone - FReported >= PieceSize * 4 || FLeft == 0) {
+            FReported = FDone;
+            FStopped = FStopped || ReportProgress(100.0 * static_cast<double>(FDone) / static_cast<double>(FSize));
+        }
+        return !FStopped;
+    }
+
+    QIODevice& FDevice;
+    qint64 FSize;
+    qint64 FLeft;
+    qint64 FDone = 0;
+    qint64 FReported = 0;
+    std::uint32_t FChecksum = 0;
+    bool FFailed = false;
+    bool FStopped = false;
+};
+
+std::vector<TPropertyValue> ReadProperties(TVrxReader& reader)
 {
     std::vector<TPropertyValue> properties;
     for (auto left = reader.Read<std::uint32_t>(); left > 0 && reader; --left) {
-        const QString name = QString::fromUtf8(ReadBlock(reader));
-        const auto bytes = std::as_bytes(std::span<const char>(ReadBlock(reader)));
-        properties.push_back({name, {bytes.begin(), bytes.end()}});
+        const QString name = QString::fromUtf8(reader.ReadBlock());
+        properties.push_back({name, reader.ReadByteBlock()});
     }
     return properties;
 }
 
-std::vector<TFieldRecord> ReadFields(TByteReader& reader)
+std::vector<TFieldRecord> ReadFields(TVrxReader& reader)
 {
     std::vector<TFieldRecord> fields;
     for (auto left = reader.Read<std::uint32_t>(); left > 0 && reader; --left) {
         TFieldRecord& field = fields.emplace_back();
-        field.Type = QString::fromUtf8(ReadBlock(reader));
-        field.Name = QString::fromUtf8(ReadBlock(reader));
+        field.Type = QString::fromUtf8(reader.ReadBlock());
+        field.Name = QString::fromUtf8(reader.ReadBlock());
         field.Properties = ReadProperties(reader);
     }
     return fields;
+}
+
+/// Decodes a data set from `device`, whose next `size` bytes are all of the file.
+TStatus DecodeVrx(QIODevice& device, qint64 size, IZRDataSet& target, const QString& sourceName)
+{
+    if (!device.peek(Signature.size()).startsWith(Signature))
+        return CannotRead(sourceName, "it is not a Vrx data set");
+    constexpr qsizetype checksumSize = sizeof(std::uint32_t);
+    TVrxReader reader(device, std::max<qint64>(size - checksumSize, 0));
+    reader.Read<std::array<char, Signature.size()>>();
+    const bool newer = reader.Read<std::uint32_t>() > Version;
+    std::vector<TPropertyValue> properties;
+    std::vector<TFieldRecord> fields;
+    if (!newer && reader) {
+        properties = ReadProperties(reader);
+        fields = ReadFields(reader);
+    }
+    // Whatever went wrong, a damaged file is told as such: the checksum takes in the rest first.
+    const bool parsed = reader && reader.AtEnd();
+    if (!parsed && !reader.Finish())
+        return CannotRead(sourceName, reader.Stopped() ? StoppedReason : "it is damaged or cut short");
+    if (reader.Stopped())
+        return CannotRead(sourceName, StoppedReason);
+    std::uint32_t stored = 0;
+    if (device.read(reinterpret_cast<char*>(&stored), checksumSize) != checksumSize || stored != reader.Checksum())
+        return CannotRead(sourceName, "it is damaged or cut short (the checksum does not match)");
+    if (newer)
+        return CannotRead(sourceName, "it was written by a newer version of the program");
+    if (!parsed)
+        return CannotRead(sourceName, "it is damaged (its sizes do not add up)");
+
+    for (TPropertyValue& property : properties) {
+        if (!target.Properties().Has(property.Name))
+            target.Properties().CreateProperty(property.Name, 0)->SetData(std::move(property.Bytes));
+    }
+    for (TFieldRecord& field : fields)
+        target.AddField(field.Type, field.Name, std::move(field.Properties));
+    return TStatus::Ok();
 }
 
 } // namespace
@@ -152,45 +284,28 @@ TStatus SaveVrxFile(const QString& path, IZRDataSet& dataSet)
 
 TStatus DecodeVrx(QByteArrayView bytes, IZRDataSet& target, const QString& sourceName)
 {
-    if (!bytes.startsWith(Signature))
-        return CannotRead(sourceName, "it is not a Vrx data set");
-    constexpr qsizetype checksumSize = sizeof(std::uint32_t);
-    const QByteArrayView content = bytes.chopped(checksumSize);
-    const std::optional<std::uint32_t> checksum = ContentChecksum(content);
-    if (!checksum)
-        return CannotRead(sourceName, StoppedReason);
-    if (TByteReader(bytes.last(checksumSize)).Read<std::uint32_t>() != *checksum)
-        return CannotRead(sourceName, "it is damaged or cut short (the checksum does not match)");
-
-    TByteReader reader(content);
-    reader.Skip(Signature.size());
-    if (reader.Read<std::uint32_t>() > Version)
-        return CannotRead(sourceName, "it was written by a newer version of the program");
-    std::vector<TPropertyValue> properties = ReadProperties(reader);
-    std::vector<TFieldRecord> fields = ReadFields(reader);
-    if (!reader || !reader.AtEnd())
-        return CannotRead(sourceName, "it is damaged (its sizes do not add up)");
-
-    for (TPropertyValue& property : properties) {
-        if (!target.Properties().Has(property.Name))
-            target.Properties().CreateProperty(property.Name, 0)->SetData(std::move(property.Bytes));
-    }
-    for (TFieldRecord& field : fields)
-        target.AddField(field.Type, field.Name, std::move(field.Properties));
-    return TStatus::Ok();
+    const QByteArray shared = QByteArray::fromRawData(bytes.data(), bytes.size());
+    QBuffer buffer;
+    buffer.setData(shared);
+    buffer.open(QIODevice::ReadOnly);
+    return DecodeVrx(buffer, bytes.size(), target, sourceName);
 }
 
 TStatus LoadVrxFile(const QString& path, IZRDataSet& target)
 {
-    QByteArray bytes;
-    {
-        // Most of the decoding is the checksum, which tells how far it is.
-        const TProgressScope reading(0, 70);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return CannotRead(path, file.errorString());
+    if (file.isSequential()) {
+        QByteArray bytes;
         if (const TStatus read = ReadWholeFile(path, bytes); !read)
             return read;
+        return DecodeVrx(bytes, target, path);
     }
-    const TProgressScope decoding(70, 100);
-    return DecodeVrx(bytes, target, path);
+    const TStatus decoded = DecodeVrx(file, file.size(), target, path);
+    if (decoded && file.error() != QFileDevice::NoError)
+        return CannotRead(path, file.errorString());
+    return decoded;
 }
 
 } // namespace zr

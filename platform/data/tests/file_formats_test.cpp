@@ -10,6 +10,7 @@
 #include "tests/support/printers.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -76,6 +77,37 @@ TEST(VrxFormat, AnyCutOrFlippedBitLoadsNothing)
     }
     EXPECT_TRUE(target->ListFields().empty());
     EXPECT_TRUE(target->Properties().GetPropertyNames().isEmpty());
+}
+
+TEST(VrxFormat, LoadsALargeFileTellingHowFarAndStopsWhenAsked)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("large.vrx");
+    const IH<TZRDataSet> stored = TZRDataSet::Create();
+    TPZRMatrixData(TPMatrixDataBase::CreateZRMatrixData(stored, "Topography", "a", 1024, 1024, dt8r))
+        ->SetValue(1023, 1023, 5);
+    ASSERT_TRUE(SaveVrxFile(path, *stored));
+
+    std::vector<double> percents;
+    const IH<TZRDataSet> loaded = TZRDataSet::Create();
+    {
+        const TProgressScope progress([&](double percent) { return percents.push_back(percent), false; });
+        ASSERT_TRUE(LoadVrxFile(path, *loaded));
+    }
+    EXPECT_EQ(EncodeVrx(*loaded), EncodeVrx(*stored));
+    ASSERT_GT(percents.size(), 1u);
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+    EXPECT_EQ(percents.back(), 100);
+
+    const IH<TZRDataSet> target = TZRDataSet::Create();
+    {
+        const TProgressScope stopping([](double percent) { return percent > 0; });
+        EXPECT_THAT(LoadVrxFile(path, *target).Error().toStdString(), HasSubstr(StoppedReason));
+    }
+    QFile cut(path);
+    ASSERT_TRUE(cut.resize(cut.size() - 1));
+    EXPECT_THAT(LoadVrxFile(path, *target).Error().toStdString(), HasSubstr("damaged or cut short"));
+    EXPECT_TRUE(target->ListFields().empty());
 }
 
 // The checksums are right, so these reach the parser. They also pin the layout.
@@ -219,7 +251,11 @@ TEST(TextFormat, ReportsTheLineAndAddsNothing)
                                                         {"# Value units: m\n1 2\n3 4e\n", "line 3: \"4e\""},
                                                         {"1 2\n3 4 5\n", "line 2: expected 2 values, found 3"},
                                                         {"Hello\n", "no numbers"},
-                                                        {"", "no numbers"}};
+                                                        {"", "no numbers"},
+                                                        // A null byte anywhere, even after a line at fault.
+                                                        {QByteArray("# Name: a\0b\n1 2\n", 16), "not a text file"},
+                                                        {QByteArray("1 2\n3 4\0\n", 9), "not a text file"},
+                                                        {QByteArray("1 2\n3\n5 \0\n", 10), "not a text file"}};
     for (const auto& [text, message] : cases) {
         const IH<TZRDataSet> target = TZRDataSet::Create();
         EXPECT_THAT(ReadFieldsFromText(text, *target, "scan.txt").Error().toStdString(), HasSubstr(message));

@@ -80,7 +80,10 @@ TEST_F(MatrixData, ConversionKeepsTheHeights)
                  {dt8r, dt4us, {1e9 + 0.1, 1e9 + 0.25, 1e9 + 0.9}, 1e-6},
                  {dt8r, dt2s, {1e9 + 0.1, 1e9 + 0.25, 1e9 + 0.9}, 1e-4},
                  {dt4s, dt1us, {-70000, 5, 70000}, 560},
-                 {dt8r, dt2us, {0.3, 0.3, 0.3}, 1e-12}};
+                 {dt8r, dt2us, {0.3, 0.3, 0.3}, 1e-12},
+                 // Whole only at the top of the mantissa, and not quite whole just below it.
+                 {dt8r, dt4s, {4503599627370496.0, 4503599627370497.0, 4503599627370499.0}, 0},
+                 {dt4r, dt2s, {8388607.5, 8388600, 8388590}, 1e-3}};
     for (const auto& each : cases) {
         TPZRMatrixData matrix = Make(3, each.From, each.Raw, {.Scale = -2, .StartPoint = 3, .Deskew = 1});
         const std::vector<double> heights = matrix->ReadValues();
