@@ -129,8 +129,7 @@ void ReadRow(const TRowText& row, std::span<double> cells, int decimalShift)
         if (at == end)
             break;
         double value = 0;
-        if (const char* const after = QuickNumber(at, end, decimalShift, value);
-            after && (after == end || isBlank(*after))) {
+        if (const char* const after = QuickNumber(at, end, decimalShift, value)) {
             at = after;
         } else {
             const std::string_view word(at, std::find_if(at, end, isBlank));

@@ -29,7 +29,8 @@ std::optional<double> ParseCell(std::string_view word, int decimalShift = 0);
 
 /// Reads the number at `at` the quick way, with `decimalShift` as in `ParseCell`, where that can be
 /// done exactly: up to 15 digits with "." or "," and an exponent that keeps the value within 10^±22 of
-/// them, which is one exact product or quotient. Answers where the number ends, or null.
+/// them, which is one exact product or quotient. Answers where the number ends, which is `end` or a
+/// blank, or null.
 inline const char* QuickNumber(const char* at, const char* end, int decimalShift, double& value)
 {
     constexpr std::uint64_t exactLimit = std::uint64_t{1} << 53;
@@ -44,6 +45,13 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
     for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
         mantissa = mantissa * 10 + static_cast<unsigned char>(*at - '0');
     auto count = at - first;
+    // A whole number that a blank or the end follows, the most common cell of all, needs none of the
+    // checks for a fraction and an exponent below.
+    if (decimalShift == 0 && count != 0 && count <= 15 && (at == end || *at == ' ' || *at == '\t')) {
+        const auto magnitude = static_cast<double>(mantissa);
+        value = negative ? -magnitude : magnitude;
+        return at;
+    }
     if (at != end && (*at == '.' || *at == ',')) {
         const char* const fraction = ++at;
         for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
@@ -71,7 +79,7 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
     const auto magnitude = static_cast<double>(mantissa);
     value = exponent < 0 ? magnitude / powers[-exponent] : magnitude * powers[exponent];
     value = negative ? -value : value;
-    return at;
+    return at == end || *at == ' ' || *at == '\t' ? at : nullptr;
 }
 
 /// The power of ten that `factor` is, if it is one.

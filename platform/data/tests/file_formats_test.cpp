@@ -179,12 +179,17 @@ TEST(TextFormat, ReadsNumbersExactlyInAnyUnit)
                            {"1e-300", 9, 1e-291},
                            {"2.5e+3", 0, 2500},
                            {"7", 0, 7},
+                           {"7", 9, 7e9},
+                           {"-42", 0, -42},
+                           {"999999999999999", 0, 999999999999999.0},
+                           {"98765432109876543210", 0, 98765432109876543210.0},
                            {"5.", 0, 5},
                            {".5", 0, 0.5}};
     for (const auto& [word, shift, value] : cases)
         EXPECT_EQ(text_syntax::ParseCell(word, shift), value) << word;
     EXPECT_TRUE(std::isnan(*text_syntax::ParseCell("nan", 9)));
     EXPECT_EQ(text_syntax::ParseCell("-inf", 9), -INFINITY);
+    EXPECT_TRUE(std::signbit(*text_syntax::ParseCell("-0")));
     for (const char* bad : {"", "-", ".", "1e", "1e+", "e5", "1.2.3", "--1", "+-1", "1,2,3", "1e400", "0x10", "12a",
                             "1e9223372036854775807"})
         EXPECT_FALSE(text_syntax::ParseCell(bad, 9)) << bad;
