@@ -39,6 +39,9 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", configuration.path().toLocal8Bit());
 
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // A native menu bar asks the session bus for a global menu. The tests run without a session bus, and the
+    // bus's own thread, ended with the process, would now and then leave memory that the leak checker reports.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     const QApplication application(argc, argv);
     zr::ApplyLook();
     const int result = RUN_ALL_TESTS();
