@@ -325,25 +325,17 @@ void TMatrix3DRender::PaintNodes(int step, const TRect& part)
         glMatrixMode(GL_MODELVIEW);
     }
 
-    SetEnabled(GL_COLOR_MATERIAL, !settings.SingleColorMaterial);
-    if (settings.LightEnabled) {
-        glEnable(GL_LIGHTING);
-        FLight.Enable();
-        FLight.Apply();
-    }
+    BeginShading(settings.SingleColorMaterial, settings.LightEnabled);
     {
         const TSavedMatrix saved;
-        const double cell = 1.0 / std::max(FMesh.Nx(), FMesh.Ny());
-        glTranslated(-FScale.ExtentX / 2, FScale.ExtentY / 2, 0);
-        glScaled(cell, -cell, HeightStep());
+        EnterMeshSpace();
         // Onto the middle of its pixel. Each node has a pixel of its own, so none can hide another.
         glTranslated(step / 2.0, step / 2.0, 0);
         glDisable(GL_DEPTH_TEST);
         FMesh.DrawNodes(step, part);
         glEnable(GL_DEPTH_TEST);
     }
-    FLight.Disable();
-    glDisable(GL_LIGHTING);
+    EndShading();
     glFlush();
 
     FCamera = camera;
@@ -396,28 +388,46 @@ double TMatrix3DRender::TinyRise() const
     return cellPixels <= 1 ? tinyPixels / (pixelsPerUnit * HeightStep()) : 0;
 }
 
-void TMatrix3DRender::DrawSurface()
+/// Colours from the nodes unless the material is single-coloured, and the lamp where it is on.
+void TMatrix3DRender::BeginShading(bool singleColorMaterial, bool lit)
 {
-    SetEnabled(GL_COLOR_MATERIAL, !FRenderSettings.SingleColorMaterial);
-    if (FRenderSettings.LightEnabled && !FMoving && !FLightDrag) {
+    SetEnabled(GL_COLOR_MATERIAL, !singleColorMaterial);
+    if (lit) {
         glEnable(GL_LIGHTING);
         FLight.Enable();
         FLight.Apply();
     }
+}
 
-    const TSavedMatrix saved;
+void TMatrix3DRender::EndShading()
+{
+    FLight.Disable();
+    glDisable(GL_LIGHTING);
+}
+
+/// From scene units to the mesh's: a node a unit, centred on the scene, rows growing towards -Y, heights in steps.
+void TMatrix3DRender::EnterMeshSpace() const
+{
     const double cell = 1.0 / std::max(FMesh.Nx(), FMesh.Ny());
     glTranslated(-FScale.ExtentX / 2, FScale.ExtentY / 2, 0);
     glScaled(cell, -cell, HeightStep());
-    if (FRenderNurbs && FMesh.CanDrawNurbs()) {
-        glPolygonMode(GL_BACK, GL_LINE);
-        FMesh.DrawNurbs();
-        glPolygonMode(GL_BACK, GL_FILL);
-    } else {
-        DrawFacets();
+}
+
+void TMatrix3DRender::DrawSurface()
+{
+    BeginShading(FRenderSettings.SingleColorMaterial, FRenderSettings.LightEnabled && !FMoving && !FLightDrag);
+    {
+        const TSavedMatrix saved;
+        EnterMeshSpace();
+        if (FRenderNurbs && FMesh.CanDrawNurbs()) {
+            glPolygonMode(GL_BACK, GL_LINE);
+            FMesh.DrawNurbs();
+            glPolygonMode(GL_BACK, GL_FILL);
+        } else {
+            DrawFacets();
+        }
     }
-    FLight.Disable();
-    glDisable(GL_LIGHTING);
+    EndShading();
 }
 
 void TMatrix3DRender::DrawFacets() const

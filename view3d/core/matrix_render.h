@@ -67,6 +67,9 @@ private:
     bool IsPixelPerNode() const;
     double TinyRise() const;
     void PlaceCamera(bool perspective) const;
+    void BeginShading(bool singleColorMaterial, bool lit);
+    void EndShading();
+    void EnterMeshSpace() const;
     void DrawSurface();
     void DrawFacets() const;
     void DrawAxes();
