@@ -81,6 +81,23 @@ void DecodeText(benchmark::State& state)
 }
 BENCHMARK(DecodeText)->Arg(1024)->Arg(4096);
 
+/// File > Save as of the surface as text, as its float samples or as 16-bit samples, into which the
+/// heights are spread with a scale that is no round number, so that each height takes all a double's digits.
+void ExportText(benchmark::State& state, TDataType type)
+{
+    TPZRMatrixData matrix = Surface(state);
+    matrix->SetMatrixDataType(type);
+    QByteArray bytes;
+    QBuffer text(&bytes);
+    text.open(QIODevice::WriteOnly);
+    for (auto _ : state) {
+        text.seek(0);
+        benchmark::DoNotOptimize(WriteFieldsAsText(std::array{matrix->GetField()}, text));
+    }
+}
+BENCHMARK_CAPTURE(ExportText, dt4r, dt4r)->Arg(4096);
+BENCHMARK_CAPTURE(ExportText, dt2s, dt2s)->Arg(4096);
+
 } // namespace
 
 } // namespace zr::bench

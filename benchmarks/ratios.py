@@ -37,6 +37,7 @@ FIGURES = [
     ("OpenView/4096", "OpenView/4096", "Pass/4096", 30, "passes"),
     ("LevelCommand/4096", "LevelCommand/4096", "Pass/4096", 30, "passes"),
     ("DecodeText/4096", "DecodeText/4096", "Pass/4096", 12, "passes"),
+    ("ExportText/4096, 16-bit against float", "ExportText/dt2s/4096", "ExportText/dt4r/4096", 1, "times"),
 ]
 
 UNITS = {"passes": "passes of {}", "faster": "times faster than {}", "times": "times {}", "counter": ""}

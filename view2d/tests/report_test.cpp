@@ -31,6 +31,15 @@ std::string Report(IZRDataField* field, TSelectionType kind, const TSelPoints& n
     return TReportBuilder::Build(image, selection, "Kind", closed, rowsFromTop).join('\n').toStdString();
 }
 
+TEST(ShownMatrix, TitleGivesEachExtentInTheUnitThatSuitsIt)
+{
+    // Two lines of a 10 µm scan of 256 x 256 samples, and heights that span 500 nm.
+    const IH<IZRDataField> field = test::MakeMatrix(
+        {.Nx = 257, .Ny = 2, .Height = [](int, int y) { return 500.0 * y; }, .Step = 10.0F / 256, .Unit = "um"});
+    const TShownMatrix image(field, TPZRMatrixData(field)->GetRange().value_or(TRange{}));
+    EXPECT_EQ(image.Title(), "10.0µm x 39.1nm x 500.0nm [257 x 2]");
+}
+
 TEST(Report, LineOnARampWithHeightsInAnotherUnit)
 {
     EXPECT_EQ(Report(test::MakeMatrix(Ramp), Line, {{2, 1}, {10, 1}}), R"(Matrix size: 11 x 9

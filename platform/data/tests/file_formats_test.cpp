@@ -212,12 +212,39 @@ TEST(TextFormat, WritesTheFewestDigitsThatReadBack)
     };
     add(dt8r, 1, {13.696, 0.1 + 0.2, -1e-300});
     add(dt4r, 1, {13.696, 0.1, 16777216});
-    add(dt2s, 0.01F, {1234, -5, 0});
+    add(dt2s, 1.0F / 64, {-407, 1587, 0});
+    add(dt4s, 0.25F, {-7, 2000000001});
     add(dt4r, 0.5F, {0.1, 3});
     QStringList rows = QString::fromUtf8(ToText(dataSet)).split('\n');
     rows.removeIf([](const QString& row) { return row.startsWith('#') || row.isEmpty(); });
-    EXPECT_THAT(rows, ElementsAre("13.696\t0.30000000000000004\t-1e-300", "13.696\t0.1\t16777216", "12.34\t-0.05\t0",
-                                  "0.05\t1.5"));
+    EXPECT_THAT(rows, ElementsAre("13.696\t0.30000000000000004\t-1e-300", "13.696\t0.1\t16777216",
+                                  "-6.359375\t24.796875\t0", "-1.75\t500000000.25", "0.05\t1.5"));
+}
+
+// An integer sample's text reads back as its value, not merely as a text that rounds to the same sample.
+TEST(TextFormat, GivesBackTheValueOfEveryIntegerSample)
+{
+    for (const TDataType type : {dt1s, dt1us, dt2s, dt2us}) {
+        const IH<TZRDataSet> dataSet = TZRDataSet::Create();
+        TSPMAxisInfo z = MakeAxisInfo("Z", "nm", 0.01F);
+        z.StartPoint = 3.7F;
+        TPZRMatrixData matrix = TPMatrixDataBase::CreateZRMatrixData(
+            dataSet, "Topography", "m", {256, 256, MakeAxisInfo("X", "nm"), MakeAxisInfo("Y", "nm"), z, type});
+        // Every sample that the type holds.
+        const auto [lowest, count] = VisitSampleType(type, []<class T>(T) {
+            return std::pair<double, double>(std::numeric_limits<T>::lowest(), double{std::numeric_limits<T>::max()}
+                                                                                   - std::numeric_limits<T>::lowest()
+                                                                                   + 1);
+        });
+        std::vector<double> raw(256);
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < 256; ++x)
+                raw[x] = lowest + std::fmod(y * 256 + x, count);
+            matrix->WriteRawRow(y, raw);
+        }
+        const IH<TZRDataSet> loaded = FromText(ToText(dataSet));
+        EXPECT_EQ(TPZRMatrixData(loaded->FieldAt(0, 0))->ReadValues(), matrix->ReadValues()) << int{type};
+    }
 }
 
 TEST(TextFormat, TellsHowFarItIsAndStopsWhenAsked)

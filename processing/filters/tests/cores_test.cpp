@@ -69,28 +69,34 @@ TEST(FilterCores, PulseRemovesASpikeAndLeavesFlatNegativeGround)
 
 TEST(FilterCores, PulseRemovesASpikeAtTheBorderAsItDoesInside)
 {
+    // A 1000 spike on flat 100, at every corner, at each edge, next to a corner and inside, for the dialog's
+    // windows (an even size acts as the next odd one) and every ns.
     TFilterProgress progress;
-    const struct {
-        const char* Place;
-        int X;
-        int Y;
-        int Fx;
-        int Ns;
-    } spikes[] = {{"inside", 3, 2, 3, 7},
-                  {"edge", 3, 0, 3, 7},
-                  {"corner", 0, 4, 3, 7},
-                  {"inside", 3, 2, 5, 23},
-                  {"edge", 0, 2, 5, 23},
-                  {"corner", 6, 0, 5, 23},
-                  {"next to a corner", 1, 1, 5, 23},
-                  {"corner", 0, 0, 4, 23}};
-    for (const auto& [place, x, y, fx, ns] : spikes) {
-        const TFilterTask task{7, 5, fx, fx, {0, 0, 6, 4}};
-        TSamples spiked(7 * 5, 100);
-        spiked[y * 7 + x] = 1000;
-        EXPECT_EQ(Filtered(task, spiked, [&](auto& run) { PulseFilterCore(progress, run, ns); }), TSamples(7 * 5, 100))
-            << place << " at " << x << ';' << y << ", window " << fx;
+    int removedInside = 0;
+    for (const int fx : {3, 4, 5, 7}) {
+        for (const int fy : {3, 4, 5, 7}) {
+            const int nx = fx / 2 * 4 + 1;
+            const int ny = fy / 2 * 4 + 1;
+            const TFilterTask task{nx, ny, fx, fy, {0, 0, nx - 1, ny - 1}};
+            const auto removed = [&](int x, int y, int ns) {
+                TSamples spiked(nx * ny, 100);
+                spiked[y * nx + x] = 1000;
+                return Filtered(task, spiked, [&](auto& run) { PulseFilterCore(progress, run, ns); })
+                       == TSamples(nx * ny, 100);
+            };
+            for (int ns = 1; ns <= (fx / 2 * 2 + 1) * (fy / 2 * 2 + 1); ++ns) {
+                if (!removed(nx / 2, ny / 2, ns))
+                    continue;
+                ++removedInside;
+                for (const int x : {0, 1, nx / 2, nx - 1}) {
+                    for (const int y : {0, 1, ny / 2, ny - 1})
+                        EXPECT_TRUE(removed(x, y, ns))
+                            << "at " << x << ';' << y << ", " << fx << 'x' << fy << " ns " << ns;
+                }
+            }
+        }
     }
+    EXPECT_GT(removedInside, 100);
 }
 
 TEST(MatrixFilter, KeepsSmallRealsAndWhatLiesOutsideTheRectangle)
