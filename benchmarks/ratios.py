@@ -31,6 +31,7 @@ FIGURES = [
     ("ScanLine/1024", "ScanLine/1024/iterations:8192", "Pass/1024", 2, "passes"),
     ("ProfileDrag/1024", "ProfileDrag/1024", "Pass/1024", 15, "passes"),
     ("Surface/1024", "Surface/1024", "PlainSurface/1024", 2, "faster"),
+    ("Frame3DMoving/4096", "Frame3DMoving/4096", "Pass/4096", 3, "passes"),
     ("Heights/1024", "Heights/1024", "Pass/1024", 4, "passes"),
     ("Angles/1024", "Angles/1024", "Pass/1024", 50, "passes"),
     ("Scatter/1024", "Scatter/1024", "Pass/1024", 40, "passes"),
