@@ -149,8 +149,8 @@ TEST_F(Selection, ClosedCurveKeepsItsNodesThroughGridAndClipboard)
     grid.editItem(grid.item(0, 2));
     test::Enter(*grid.findChild<QLineEdit*>(), "190");
     test::Settle();
-    // The row alone moves; the block keeps whole indices.
-    EXPECT_EQ(Nodes(), (TSelPoints{{1.5, 9}, {50, 0}, {50, 50}, {1.5, 9}}));
+    // The row alone moves, to the sample's centre; the block keeps whole indices.
+    EXPECT_EQ(Nodes(), (TSelPoints{{1.5, 9.5}, {50, 0}, {50, 50}, {1.5, 9.5}}));
 
     Press("LBCopyTable");
     Press("SelectRectBtn");
