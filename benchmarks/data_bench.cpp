@@ -4,6 +4,7 @@
 #include "platform/data/table_data.h"
 #include "platform/data/text_format.h"
 #include "platform/data/vrx_format.h"
+#include "tests/support/fixtures.h"
 
 #include <QBuffer>
 
@@ -70,6 +71,21 @@ void DecodeNative(benchmark::State& state)
         benchmark::DoNotOptimize(DecodeVrx(bytes, *TZRDataSet::Create(), {}));
 }
 BENCHMARK(DecodeNative)->Arg(4096);
+
+/// A .vrx of many tiny matrices that share one name, read into a data set: each gets a name of its own.
+void OpenSameName(benchmark::State& state)
+{
+    const IH<IZRDataField> tiny = test::MakeMatrix({.Nx = 4, .Ny = 4});
+    const QByteArray bytes = test::RepeatedFieldFile(*tiny, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        IH<TZRDataSet> dataSet = TZRDataSet::Create();
+        benchmark::DoNotOptimize(DecodeVrx(bytes, *dataSet, {}));
+        state.PauseTiming();
+        dataSet = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenSameName)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void DecodeText(benchmark::State& state)
 {

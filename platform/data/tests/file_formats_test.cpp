@@ -7,6 +7,7 @@
 #include "platform/data/vrx_format.h"
 #include "platform/system/progress.h"
 #include "platform/system/safe_file.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/printers.h"
 
 #include <QBuffer>
@@ -108,6 +109,54 @@ TEST(VrxFormat, LoadsALargeFileTellingHowFarAndStopsWhenAsked)
     ASSERT_TRUE(cut.resize(cut.size() - 1));
     EXPECT_THAT(LoadVrxFile(path, *target).Error().toStdString(), HasSubstr("damaged or cut short"));
     EXPECT_TRUE(target->ListFields().empty());
+}
+
+QStringList NamesByAge(const IZRDataSet& dataSet)
+{
+    QStringList names;
+    for (const IZRDataField* field : dataSet.ListFieldsByAge())
+        names.append(field->GetName());
+    return names;
+}
+
+// Fields of a name in use are numbered from the lowest free number, past the names of other types and those
+// retired, however many there are.
+TEST(VrxFormat, GivesEachOfManyFieldsOfOneNameANameOfItsOwn)
+{
+    const IH<IZRDataField> height = test::MakeMatrix({.Nx = 2, .Ny = 2, .Name = "Height"});
+    const IH<TZRDataSet> dataSet = TZRDataSet::Create();
+    dataSet->AddField("Height", "Height", {});
+    dataSet->AddField("Phase", "Height (3)", {});
+    dataSet->RetireFieldName("Height (2)");
+    ASSERT_TRUE(DecodeVrx(test::RepeatedFieldFile(*height, 3), *dataSet, "x"));
+    EXPECT_EQ(NamesByAge(*dataSet), QStringList({"Height", "Height (3)", "Height (4)", "Height (5)", "Height (6)"}));
+
+    // A name that goes is given out again; one that is retired is not.
+    dataSet->RemoveField(dataSet->FindField("Height", "Height (4)"));
+    dataSet->FindField("Height", "Height (5)")->SetName("Other");
+    dataSet->Properties().DeleteProperty("RetiredFieldNames");
+    ASSERT_TRUE(DecodeVrx(test::RepeatedFieldFile(*height, 3), *dataSet, "x"));
+    EXPECT_EQ(NamesByAge(*dataSet).sliced(4), QStringList({"Height (2)", "Height (4)", "Height (5)"}));
+
+    constexpr int many = 20000;
+    const IH<TZRDataSet> loaded = TZRDataSet::Create();
+    ASSERT_TRUE(DecodeVrx(test::RepeatedFieldFile(*height, many), *loaded, "x"));
+    const QStringList names = NamesByAge(*loaded);
+    ASSERT_EQ(names.size(), many);
+    EXPECT_EQ(names[1], "Height (2)");
+    EXPECT_EQ(names.last(), QString("Height (%1)").arg(many));
+    EXPECT_EQ(loaded->FindField("Height", "Height (777)"), loaded->ListFieldsByAge()[776]);
+    EXPECT_EQ(loaded->GetFieldCount("Height"), many);
+    const IH<TZRDataSet> again = TZRDataSet::Create();
+    ASSERT_TRUE(DecodeVrx(EncodeVrx(*loaded), *again, "x"));
+    EXPECT_EQ(NamesByAge(*again), names);
+
+    // Adding them can be stopped too, and leaves nothing.
+    const IH<TZRDataSet> stopped = TZRDataSet::Create();
+    const TProgressScope stopping([](double percent) { return percent > 90; });
+    EXPECT_THAT(DecodeVrx(test::RepeatedFieldFile(*height, 1000), *stopped, "x").Error().toStdString(),
+                HasSubstr(StoppedReason));
+    EXPECT_TRUE(stopped->ListFields().empty());
 }
 
 // The checksums are right, so these reach the parser. They also pin the layout.
