@@ -97,6 +97,26 @@ void DecodeText(benchmark::State& state)
 }
 BENCHMARK(DecodeText)->Arg(1024)->Arg(4096);
 
+/// The same heights in metres, each in the fewest digits that give it back, as "3.0012e-05".
+void DecodeTextMetres(benchmark::State& state)
+{
+    const auto size = static_cast<std::uint16_t>(state.range(0));
+    const IH<TZRDataSet> metres = TZRDataSet::Create();
+    TPZRMatrixData matrix = TPMatrixDataBase::CreateZRMatrixData(
+        metres, "Topography", "Topography",
+        {size, size, MakeAxisInfo("X", "nm", 10), MakeAxisInfo("Y", "nm", 10), MakeAxisInfo("Z", "m"), dt8r});
+    std::vector<double> heights = SurfaceHeights(size);
+    std::ranges::transform(heights, heights.begin(), [](double height) { return height / 1e9; });
+    for (int y = 0; y < size; ++y)
+        matrix->WriteRow(y, std::span(heights).subspan(std::size_t{size} * y, size));
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    WriteFieldsAsText(std::array{matrix->GetField()}, text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadFieldsFromText(text.data(), *TZRDataSet::Create(), {}));
+}
+BENCHMARK(DecodeTextMetres)->Arg(4096);
+
 } // namespace
 
 } // namespace zr::bench
