@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <ranges>
+
 namespace zr::protocol {
 
 namespace {
@@ -139,14 +141,21 @@ IZRDataField* TProtManager::FindRecordedField(IZRDataSet* target, const QString&
         }
     }
 
-    // Today's naming first, then the earlier ones, each with the numbers that it gave.
-    qsizetype namings = 0;
-    for (const TReplayedSet::TResult* result : results)
-        namings = std::max(namings, result->Names.size());
-    for (qsizetype naming = 0; naming < namings; ++naming) {
-        for (const TReplayedSet::TResult* result : results) {
-            if (Calls(name, result->Names.value(naming, result->Names.last()), result->Type))
-                return result->Field;
+    // Under each naming, the result that had the name when its record was made.
+    std::map<qsizetype, IZRDataField*> found;
+    for (const TReplayedSet::TResult* result : results) {
+        for (qsizetype naming = 0; naming < result->Names.size(); ++naming) {
+            if (Calls(name, result->Names[naming], result->Type))
+                found.try_emplace(naming, result->Field);
+        }
+    }
+    // Of the namings that the earlier sources agree with, today's first.
+    for (const auto& [naming, field] : found) {
+        if (FReplay->Namings.empty() || FReplay->Namings.contains(naming)) {
+            std::erase_if(FReplay->Namings, [&found](qsizetype kept) { return !found.contains(kept); });
+            if (FReplay->Namings.empty())
+                std::ranges::copy(found | std::views::keys, std::inserter(FReplay->Namings, FReplay->Namings.end()));
+            return field;
         }
     }
     if (IZRDataField* field = target->FindFieldByName(name))

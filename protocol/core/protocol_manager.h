@@ -73,6 +73,9 @@ private:
     };
     struct TReplay {
         std::map<const IZRDataSet*, TReplayedSet> Sets;
+        /// The namings under which every source found so far has the name that its record gives; empty for all.
+        /// A protocol was written by one version, so this tells which naming its records follow.
+        std::set<qsizetype> Namings;
         /// The function of the record being replayed and the source that it misses.
         std::optional<std::pair<QString, QString>> Missing;
     };
