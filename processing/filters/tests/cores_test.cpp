@@ -115,25 +115,35 @@ TEST(MatrixFilter, KeepsSmallRealsAndWhatLiesOutsideTheRectangle)
                 testing::ElementsAre(0.9, DoubleNear(0.7, 1e-8), DoubleNear(1.0 / 3, 1e-8), 1.0 / 3, 0.95));
 }
 
-TEST(FilterNames, StateTheWindowAppliedAndTheRectangleWhereOneWasGiven)
+TEST(FilterNames, KeepTheWindowAsGivenAndDescribeWhatWasApplied)
 {
     using enum TFilterKind;
     const struct {
         TFilterParameters Parameters;
         const char* Name;
+        const char* FormerName;
         const char* Description;
     } cases[] = {
-        {{.Kind = Median, .Fx = 4, .Fy = 6}, "Medium filter 5x7", "Medium filter 5x7"},
-        {{.Kind = Pulse, .Fx = 20, .Fy = 20}, "Pulse filter 21x21", "Pulse filter 21x21"},
+        {{.Kind = Median, .Fx = 4, .Fy = 6},
+         "Medium filter 4x6",
+         "Medium filter 5x7",
+         "Medium filter 4x6, window 5x7 applied"},
+        {{.Kind = Pulse, .Fx = 20, .Fy = 21},
+         "Pulse filter 20x21",
+         "Pulse filter 21x21",
+         "Pulse filter 20x21, window 21x21 applied"},
         {{.Kind = Median, .Fx = 1, .Fy = 3, .Rect = TRect{10, 20, 5, 2}},
          "Medium filter 1x3",
+         "Medium filter 1x3",
          "Medium filter 1x3 inside rect (5;2 - 10;20)"},
-        {{.Kind = Pulse, .Fx = 3, .Fy = 3, .Rect = TRect{-4, -1, 99, 40}},
-         "Pulse filter 3x3",
-         "Pulse filter 3x3 inside rect (0;0 - 11;29)"},
+        {{.Kind = Pulse, .Fx = 6, .Fy = 3, .Rect = TRect{-4, -1, 99, 40}},
+         "Pulse filter 6x3",
+         "Pulse filter 7x3",
+         "Pulse filter 6x3, window 7x3 applied inside rect (0;0 - 11;29)"},
     };
-    for (const auto& [parameters, name, description] : cases) {
+    for (const auto& [parameters, name, formerName, description] : cases) {
         EXPECT_EQ(ResultName(parameters), name);
+        EXPECT_EQ(FormerResultName(parameters), formerName);
         EXPECT_EQ(ResultDescription(parameters, 12, 30, {.Ny = 30, .FromTop = true}), description);
     }
     // With the Y axis counting up from the last row, the upper edge reads the higher row.
