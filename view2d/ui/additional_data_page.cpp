@@ -11,8 +11,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include <vector>
-
 namespace zr::view2d {
 
 namespace {
@@ -26,7 +24,7 @@ QLabel* ValueLabel(const char* name)
     return label;
 }
 
-/// Widens `label` so that it shows `text` whole; it never narrows, so the page keeps still as the mouse moves.
+/// Widens `label` so that it shows `text` whole; it never narrows, so the page keeps still.
 void Reserve(QLabel* label, const QString& text)
 {
     const QMargins margins = label->contentsMargins();
@@ -87,6 +85,7 @@ void TFAdditionalData::Localize()
 
 void TFAdditionalData::ShowCursorInfo(const TCursorInfo& info)
 {
+    // Already wide enough for every readout of the view; this only keeps a figure from ever being cut.
     ReserveFor(info);
     LBMatrixCurPos->setText(info.MatrixPosition);
     LBFieldCurPos->setText(info.FieldPosition);
@@ -101,7 +100,11 @@ void TFAdditionalData::UpdateReport()
         ShowCursorInfo({"No", "No", "No", {}});
         return;
     }
-    ReserveForCorners();
+    // The page takes the width of the widest readouts that the view can give before the mouse reaches it,
+    // and never narrows: a dock that changed its width would shift the views beside it under the mouse.
+    const QFontMetrics metrics = LBFieldCurPos->fontMetrics();
+    ReserveFor(WidestReadouts(FHub.View()->Matrix(),
+                              [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
     // Whoever watches a figure while moving the selection keeps it in sight.
     const int scrolled = Memo->verticalScrollBar()->value();
     Memo->setPlainText(FHub.View()->MeasurementReport().join('\n'));
@@ -113,28 +116,6 @@ void TFAdditionalData::ReserveFor(const TCursorInfo& info)
     Reserve(LBMatrixCurPos, info.MatrixPosition);
     Reserve(LBFieldCurPos, info.FieldPosition);
     Reserve(LBDataValue, info.Value);
-}
-
-void TFAdditionalData::ReserveForCorners()
-{
-    // The corners hold the longest coordinates, so the readouts fit before the mouse reaches them.
-    const TShownMatrix& matrix = FHub.View()->Matrix();
-    const int right = matrix.Nx() - 1;
-    const int top = matrix.Ny() - 1;
-    std::vector<TCursorInfo> corners;
-    QStringList texts;
-    for (const TPoint corner : {TPoint{0, 0}, TPoint{right, 0}, TPoint{0, top}, TPoint{right, top}}) {
-        corners.push_back(DescribeSample(matrix, corner, corner.Y));
-        texts << corners.back().FieldPosition << corners.back().Value;
-    }
-    // Another matrix starts afresh; the same one keeps what it has reserved, so the page does not twitch.
-    if (texts == FReservedCorners)
-        return;
-    FReservedCorners = texts;
-    for (QLabel* label : {LBMatrixCurPos, LBFieldCurPos, LBDataValue})
-        label->setMinimumWidth(0);
-    for (const TCursorInfo& info : corners)
-        ReserveFor(info);
 }
 
 } // namespace zr::view2d

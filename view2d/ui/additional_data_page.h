@@ -2,8 +2,6 @@
 
 #include "platform/widgets/form.h"
 
-#include <QStringList>
-
 class QLabel;
 class QPlainTextEdit;
 
@@ -24,8 +22,6 @@ private:
     void UpdateReport();
     /// Makes the readouts wide enough for `info`.
     void ReserveFor(const TCursorInfo& info);
-    /// Makes the readouts wide enough for the corners of the current view's matrix.
-    void ReserveForCorners();
 
     TViewHub& FHub;
     QLabel* const Label1;
@@ -34,8 +30,6 @@ private:
     QLabel* const Label2;
     QLabel* const LBDataValue;
     QPlainTextEdit* const Memo;
-    /// The readouts of the corners that the labels were last made wide enough for.
-    QStringList FReservedCorners;
 };
 
 } // namespace zr::view2d
