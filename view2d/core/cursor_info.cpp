@@ -12,9 +12,9 @@ namespace {
 
 constexpr const char* PositionGap = " ";
 
-QString Readable(double value, const TSPMAxisInfo& axis, const char* gap)
+QString Readable(double value, const QString& unit, const char* gap)
 {
-    const TScaledValue scaled = ConvertPhisicalValue(value, FixedText(axis.Unit));
+    const TScaledValue scaled = ConvertPhisicalValue(value, unit);
     return Fixed(scaled.Value) + gap + scaled.Unit;
 }
 
@@ -47,12 +47,12 @@ std::vector<double> ShapeValues(TRange range)
     return values;
 }
 
-QString Widest(TRange range, const TSPMAxisInfo& axis, const char* gap, const std::function<int(const QString&)>& width)
+QString Widest(TRange range, const QString& unit, const char* gap, const std::function<int(const QString&)>& width)
 {
     QString widest;
     int widestWidth = -1;
     for (const double value : ShapeValues(range)) {
-        QString text = Readable(value, axis, gap);
+        QString text = Readable(value, unit, gap);
         if (const int textWidth = width(text); textWidth > widestWidth) {
             widestWidth = textWidth;
             widest = std::move(text);
@@ -72,8 +72,9 @@ TCursorInfo DescribeSample(const TShownMatrix& image, TPoint sample, int shownRo
     const auto stored = [](double value, const TSPMAxisInfo& axis) { return Fixed(value) + FixedText(axis.Unit); };
     return {
         .MatrixPosition = QString("%1 x %2").arg(sample.X).arg(shownRow),
-        .FieldPosition = Readable(x, info.X, PositionGap) + " x " + Readable(y, info.Y, PositionGap),
-        .Value = Readable(z, info.Z, ""),
+        .FieldPosition =
+            Readable(x, FixedText(info.X.Unit), PositionGap) + " x " + Readable(y, FixedText(info.Y.Unit), PositionGap),
+        .Value = Readable(z, FixedText(info.Z.Unit), ""),
         .Status = QString("[%1;%2] X:%3; Y:%4 Z:%5")
                       .arg(sample.X)
                       .arg(shownRow)
@@ -81,14 +82,28 @@ TCursorInfo DescribeSample(const TShownMatrix& image, TPoint sample, int shownRo
     };
 }
 
-TCursorInfo WidestReadouts(const TShownMatrix& image, const std::function<int(const QString&)>& width)
+TReadoutRanges ReadoutRanges(const TShownMatrix& image)
 {
     const TSPMMatrixMinInfo& info = image.Info();
     return {
-        .MatrixPosition = QString("%1 x %2").arg(std::max(image.Nx() - 1, 0)).arg(std::max(image.Ny() - 1, 0)),
-        .FieldPosition = Widest(AxisRange(info.X, image.Nx()), info.X, PositionGap, width) + " x "
-                         + Widest(AxisRange(info.Y, image.Ny()), info.Y, PositionGap, width),
-        .Value = Widest(image.ZRange(), info.Z, "", width),
+        .LastColumn = std::max(image.Nx() - 1, 0),
+        .LastRow = std::max(image.Ny() - 1, 0),
+        .X = AxisRange(info.X, image.Nx()),
+        .Y = AxisRange(info.Y, image.Ny()),
+        .Z = image.ZRange(),
+        .UnitX = FixedText(info.X.Unit),
+        .UnitY = FixedText(info.Y.Unit),
+        .UnitZ = FixedText(info.Z.Unit),
+    };
+}
+
+TCursorInfo WidestReadouts(const TReadoutRanges& ranges, const std::function<int(const QString&)>& width)
+{
+    return {
+        .MatrixPosition = QString("%1 x %2").arg(ranges.LastColumn).arg(ranges.LastRow),
+        .FieldPosition = Widest(ranges.X, ranges.UnitX, PositionGap, width) + " x "
+                         + Widest(ranges.Y, ranges.UnitY, PositionGap, width),
+        .Value = Widest(ranges.Z, ranges.UnitZ, "", width),
         .Status = {},
     };
 }

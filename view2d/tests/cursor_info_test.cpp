@@ -44,7 +44,8 @@ TEST(CursorInfo, WidestReadoutsHoldTheLongestOfAnySample)
             }
         }
         // Between the samples a value may round up to one digit more at the edge of a prefix ("-100.000fm").
-        const TCursorInfo widest = WidestReadouts(image, [](const QString& text) { return text.size(); });
+        const TCursorInfo widest =
+            WidestReadouts(ReadoutRanges(image), [](const QString& text) { return text.size(); });
         const auto expectFits = [](const QString& reserved, const QString& shown) {
             EXPECT_GE(reserved.size(), shown.size()) << reserved << " against " << shown;
             EXPECT_LE(reserved.size(), shown.size() + 1) << reserved << " against " << shown;

@@ -2,7 +2,6 @@
 
 #include "framework/module.h"
 #include "platform/widgets/named.h"
-#include "view2d/core/cursor_info.h"
 #include "view2d/ui/view_window.h"
 
 #include <QBoxLayout>
@@ -102,9 +101,11 @@ void TFAdditionalData::UpdateReport()
     }
     // The page takes the width of the widest readouts that the view can give before the mouse reaches it,
     // and never narrows: a dock that changed its width would shift the views beside it under the mouse.
-    const QFontMetrics metrics = LBFieldCurPos->fontMetrics();
-    ReserveFor(WidestReadouts(FHub.View()->Matrix(),
-                              [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
+    if (TReadoutRanges ranges = ReadoutRanges(FHub.View()->Matrix()); ranges != FReservedFor) {
+        const QFontMetrics metrics = LBFieldCurPos->fontMetrics();
+        ReserveFor(WidestReadouts(ranges, [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
+        FReservedFor = std::move(ranges);
+    }
     // Whoever watches a figure while moving the selection keeps it in sight.
     const int scrolled = Memo->verticalScrollBar()->value();
     Memo->setPlainText(FHub.View()->MeasurementReport().join('\n'));

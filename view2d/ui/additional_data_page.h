@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/widgets/form.h"
+#include "view2d/core/cursor_info.h"
+
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -8,7 +11,6 @@ class QPlainTextEdit;
 namespace zr::view2d {
 
 class TViewHub;
-struct TCursorInfo;
 
 /// The sample under the cursor, and the current view's measurement report.
 class TFAdditionalData : public TForm {
@@ -30,6 +32,8 @@ private:
     QLabel* const Label2;
     QLabel* const LBDataValue;
     QPlainTextEdit* const Memo;
+    /// The ranges of the view whose widest readouts the labels were last made wide enough for.
+    std::optional<TReadoutRanges> FReservedFor;
 };
 
 } // namespace zr::view2d
