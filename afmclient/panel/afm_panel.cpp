@@ -3,45 +3,12 @@
 #include "afmclient/dynamic/generator_tab.h"
 #include "afmclient/panel/inspector.h"
 #include "afmclient/panel/net_log.h"
+#include "afmclient/panel/sheet_scroller.h"
 
 #include <QAction>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 
 namespace zr::afmclient {
-
-namespace {
-
-/// Scrolls up and down only, and so is never narrower than its sheet.
-class TSheetScroller : public QScrollArea {
-public:
-    explicit TSheetScroller(QWidget* sheet)
-    {
-        setFrameShape(NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setWidgetResizable(true);
-        setWidget(sheet);
-    }
-
-    QSize minimumSizeHint() const override
-    {
-        const int width = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
-        return {width, QScrollArea::minimumSizeHint().height()};
-    }
-
-    QSize sizeHint() const override { return minimumSizeHint(); }
-
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::LayoutRequest)
-            updateGeometry();
-        return QScrollArea::event(event);
-    }
-};
-
-} // namespace
 
 TfrmAfmPanel::TfrmAfmPanel(TAfmClient& client)
     : QDockWidget("AFM control panel"), FClient(client), pgc(Named<QTabWidget>("pgc")),

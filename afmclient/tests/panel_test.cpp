@@ -3,8 +3,14 @@
 #include "platform/widgets/chart.h"
 #include "platform/widgets/slider.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -174,6 +180,44 @@ TEST_F(Panel, AMoveHoldsItsButtonDownUntilItEnds)
 
     Press("sbtAutoApproachTo");
     EXPECT_TRUE(WaitFor([&] { return Instrument.Stage().IsEngaged() && off.isEnabled(); }));
+}
+
+TEST_F(Panel, EachSheetEndsAtAWholeRowOnASmallScreen)
+{
+    Host().MainWindow()->resize(1366 - 8, 768 - 40);
+    Trigger("AFM/Show control panel");
+    auto& pgc = Find<QTabWidget>("pgc");
+    for (const char* name : {"tsControl", "tsArea", "tsGenerator"}) {
+        SCOPED_TRACE(name);
+        auto& scroller =
+            dynamic_cast<QScrollArea&>(*pgc.widget(pgc.indexOf(Find<QWidget>(name).parentWidget()->parentWidget())));
+        pgc.setCurrentWidget(&scroller);
+        test::Settle();
+        QScrollBar& bar = *scroller.verticalScrollBar();
+        ASSERT_GT(bar.maximum(), 0) << "the sheet fits; the screen is to be smaller";
+        const QWidget& curtain = Find<QWidget>("SheetCurtain", &scroller);
+        for (const int value : {0, bar.maximum() / 3, bar.maximum()}) {
+            bar.setValue(value);
+            test::Settle();
+            const int shownBottom = curtain.isVisible() ? curtain.y() : scroller.viewport()->height();
+            for (const QWidget* control : scroller.widget()->findChildren<QWidget*>()) {
+                const bool isControl =
+                    qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLabel*>(control)
+                    || qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QComboBox*>(control)
+                    || qobject_cast<const QAbstractSlider*>(control);
+                // A gauge with its upright caption may be cut like a picture.
+                if (!isControl || !control->isVisible() || control->height() > 3 * control->fontMetrics().height())
+                    continue;
+                const QRect shown(control->mapTo(scroller.viewport(), QPoint(0, 0)), control->size());
+                if (shown.top() < shownBottom) {
+                    EXPECT_LE(shown.bottom() + 1, shownBottom)
+                        << control->objectName().toStdString() << " at " << value;
+                }
+            }
+            // Scrolled to the end, nothing is left to cover.
+            EXPECT_TRUE(value < bar.maximum() || !curtain.isVisible());
+        }
+    }
 }
 
 TEST_F(Panel, ThePreferencesSurviveARestart)

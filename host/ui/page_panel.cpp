@@ -54,6 +54,9 @@ TPagePanel::TPagePanel(const QString& name, const TFrameRegistry& pages, TPageWi
     FTabs->setObjectName("Tabs" + name);
     FTabs->setDocumentMode(true);
     FTabs->tabBar()->setExpanding(false);
+    // The dock widens to show every page's tab whole: a tab behind scroll arrows is a page that nobody finds.
+    FTabs->tabBar()->setUsesScrollButtons(false);
+    FTabs->tabBar()->setElideMode(Qt::ElideNone);
     setWidget(FTabs);
 
     connect(&pages, &TFrameRegistry::Appended, this, [this](const IZRFrame* frame) {

@@ -3,6 +3,8 @@
 #include "platform/widgets/color_button.h"
 #include "tests/journeys/journey.h"
 
+#include <QDockWidget>
+#include <QTabBar>
 #include <QToolButton>
 
 #include <gmock/gmock.h>
@@ -51,6 +53,35 @@ TEST(Looks, EveryToolButtonHasAnIconOfItsOwnAndAHint)
         EXPECT_TRUE(isNew || owner->second == name) << "looks like " << owner->second.toStdString();
     }
     EXPECT_GT(pictures, 60);
+}
+
+TEST(Looks, EveryTabOfTheDocksShowsWholeOnASmallScreen)
+{
+    TJourney program;
+    program.AgreeToEverything();
+    program.Host().MainWindow()->resize(1366 - 8, 768 - 40);
+    program.OpenEveryWindow(program.AddMatrix());
+    program.Trigger("AFM/Show control panel");
+    Settle();
+
+    int tabs = 0;
+    for (const QDockWidget* dock : program.Host().MainWindow()->findChildren<QDockWidget*>()) {
+        for (const QTabBar* bar : dock->findChildren<QTabBar*>()) {
+            if (!bar->isVisible())
+                continue;
+            SCOPED_TRACE(dock->objectName().toStdString());
+            for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+                EXPECT_FALSE(arrow->isVisible()) << arrow->objectName().toStdString();
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i))
+                    continue;
+                ++tabs;
+                EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << bar->tabText(i).toStdString();
+            }
+        }
+    }
+    // The pages of settings and of additional data, and the control panel's.
+    EXPECT_GE(tabs, 10);
 }
 
 } // namespace

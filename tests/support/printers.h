@@ -3,6 +3,8 @@
 #include "api/status.h"
 #include "api/types.h"
 
+#include <QRect>
+
 #include <ostream>
 
 // How GoogleTest shows our values when an expectation fails.
@@ -15,6 +17,16 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text)
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text << '"';
+}
+
+inline void PrintTo(const QPoint& point, std::ostream* out)
+{
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << rect.width() << " x " << rect.height() << " at (" << rect.x() << ", " << rect.y() << ')';
 }
 
 namespace zr {

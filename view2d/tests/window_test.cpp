@@ -151,6 +151,34 @@ TEST_F(Window, ReadoutsShowWholeInTheDockAtItsFirstWidth)
     }
 }
 
+TEST_F(Window, PictureStaysUnderTheMouseWhilePointsArePlaced)
+{
+    // Inside, X and Y read up to "960.000 nm" and Z "-999.000nm", more digits than at any corner.
+    Open({.Nx = 64,
+          .Ny = 64,
+          .Height = [](int x, int y) { return 500.0 - (x - 32) * (x - 32) - (y - 32) * (y - 32); },
+          .Step = 40});
+    test::Enter(*Find<QComboBox>("ZoomV2DBtn").lineEdit(), "1000%");
+    Press("SelectPointBtn");
+    test::Settle();
+    ASSERT_EQ(Image().DataRect().size(), QSize(640, 640));
+
+    // A user's hand stays where it is on the screen, whatever moves beneath it.
+    const TSelPoints samples{{24, 50}, {23, 50}, {22, 50}};
+    std::vector<QPoint> onScreen;
+    for (const TDPoint sample : samples)
+        onScreen.push_back(Image().mapToGlobal(At(sample)));
+    const QRect placed(ActiveWindow().mapToGlobal(QPoint(0, 0)), ActiveWindow().size());
+    const QString before = Find<QLabel>("LBFieldCurPos").text();
+    for (const QPoint point : onScreen) {
+        test::Click(Image(), Image().mapFromGlobal(point));
+        test::Settle();
+    }
+    EXPECT_NE(Find<QLabel>("LBFieldCurPos").text(), before);
+    EXPECT_EQ(QRect(ActiveWindow().mapToGlobal(QPoint(0, 0)), ActiveWindow().size()), placed);
+    EXPECT_EQ(Nodes(), samples);
+}
+
 TEST_F(Window, FollowsThePaletteAndExportsItself)
 {
     IZRDataField* field = Open();

@@ -2,7 +2,6 @@
 
 #include "framework/module.h"
 #include "platform/widgets/named.h"
-#include "view2d/core/cursor_info.h"
 #include "view2d/ui/view_window.h"
 
 #include <QBoxLayout>
@@ -10,8 +9,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-
-#include <vector>
 
 namespace zr::view2d {
 
@@ -26,7 +23,7 @@ QLabel* ValueLabel(const char* name)
     return label;
 }
 
-/// Widens `label` so that it shows `text` whole; it never narrows, so the page keeps still as the mouse moves.
+/// Widens `label` so that it shows `text` whole; it never narrows, so the page keeps still.
 void Reserve(QLabel* label, const QString& text)
 {
     const QMargins margins = label->contentsMargins();
@@ -87,6 +84,7 @@ void TFAdditionalData::Localize()
 
 void TFAdditionalData::ShowCursorInfo(const TCursorInfo& info)
 {
+    // Already wide enough for every readout of the view; this only keeps a figure from ever being cut.
     ReserveFor(info);
     LBMatrixCurPos->setText(info.MatrixPosition);
     LBFieldCurPos->setText(info.FieldPosition);
@@ -101,7 +99,13 @@ void TFAdditionalData::UpdateReport()
         ShowCursorInfo({"No", "No", "No", {}});
         return;
     }
-    ReserveForCorners();
+    // The page takes the width of the widest readouts that the view can give before the mouse reaches it,
+    // and never narrows: a dock that changed its width would shift the views beside it under the mouse.
+    if (TReadoutRanges ranges = ReadoutRanges(FHub.View()->Matrix()); ranges != FReservedFor) {
+        const QFontMetrics metrics = LBFieldCurPos->fontMetrics();
+        ReserveFor(WidestReadouts(ranges, [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }));
+        FReservedFor = std::move(ranges);
+    }
     // Whoever watches a figure while moving the selection keeps it in sight.
     const int scrolled = Memo->verticalScrollBar()->value();
     Memo->setPlainText(FHub.View()->MeasurementReport().join('\n'));
@@ -113,28 +117,6 @@ void TFAdditionalData::ReserveFor(const TCursorInfo& info)
     Reserve(LBMatrixCurPos, info.MatrixPosition);
     Reserve(LBFieldCurPos, info.FieldPosition);
     Reserve(LBDataValue, info.Value);
-}
-
-void TFAdditionalData::ReserveForCorners()
-{
-    // The corners hold the longest coordinates, so the readouts fit before the mouse reaches them.
-    const TShownMatrix& matrix = FHub.View()->Matrix();
-    const int right = matrix.Nx() - 1;
-    const int top = matrix.Ny() - 1;
-    std::vector<TCursorInfo> corners;
-    QStringList texts;
-    for (const TPoint corner : {TPoint{0, 0}, TPoint{right, 0}, TPoint{0, top}, TPoint{right, top}}) {
-        corners.push_back(DescribeSample(matrix, corner, corner.Y));
-        texts << corners.back().FieldPosition << corners.back().Value;
-    }
-    // Another matrix starts afresh; the same one keeps what it has reserved, so the page does not twitch.
-    if (texts == FReservedCorners)
-        return;
-    FReservedCorners = texts;
-    for (QLabel* label : {LBMatrixCurPos, LBFieldCurPos, LBDataValue})
-        label->setMinimumWidth(0);
-    for (const TCursorInfo& info : corners)
-        ReserveFor(info);
 }
 
 } // namespace zr::view2d

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/widgets/form.h"
+#include "view2d/core/cursor_info.h"
 
-#include <QStringList>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -10,7 +11,6 @@ class QPlainTextEdit;
 namespace zr::view2d {
 
 class TViewHub;
-struct TCursorInfo;
 
 /// The sample under the cursor, and the current view's measurement report.
 class TFAdditionalData : public TForm {
@@ -24,8 +24,6 @@ private:
     void UpdateReport();
     /// Makes the readouts wide enough for `info`.
     void ReserveFor(const TCursorInfo& info);
-    /// Makes the readouts wide enough for the corners of the current view's matrix.
-    void ReserveForCorners();
 
     TViewHub& FHub;
     QLabel* const Label1;
@@ -34,8 +32,8 @@ private:
     QLabel* const Label2;
     QLabel* const LBDataValue;
     QPlainTextEdit* const Memo;
-    /// The readouts of the corners that the labels were last made wide enough for.
-    QStringList FReservedCorners;
+    /// The ranges of the view whose widest readouts the labels were last made wide enough for.
+    std::optional<TReadoutRanges> FReservedFor;
 };
 
 } // namespace zr::view2d
