@@ -43,6 +43,8 @@ private:
     const QImage& Buffer(const QRect& needed);
     /// `area` of the widget, at `ratio` device pixels to one of the widget's.
     void Compose(QImage& picture, double ratio, const QRect& area);
+    /// Draws `part` of the widget into `picture`, whose top left pixel shows the widget's pixel `origin`.
+    void ComposeInto(QImage& picture, QPoint origin, const QRect& part);
 
     QImage FBuffer;
     QRect FBufferArea; ///< the part of the widget that `FBuffer` holds
