@@ -7,7 +7,11 @@
 #include "view2d/core/region_finder.h"
 #include "view2d/core/surface_gauge.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMdiArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -162,6 +166,52 @@ void LevelCommand(benchmark::State& state)
     }
 }
 BENCHMARK(LevelCommand)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+/// The lit view of the field at 25 %, its means kept: the whole picture lit again from them and painted.
+void ZoomedOut(benchmark::State& state)
+{
+    test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
+    IZRDataField* field = bed.AddMatrix({SizeOf(state), SizeOf(state)});
+    bed.Service<IView2DServiceObject>().ShowView(field);
+    bed.Trigger("View/Zoom/25%");
+    PaintActiveWindow(bed);
+    auto& image = bed.Find<TGQMatrixImage>("GQMatrixImage");
+    for (auto _ : state) {
+        image.Recolor();
+        benchmark::DoNotOptimize(image.SaveToBitmap().constBits());
+    }
+}
+BENCHMARK(ZoomedOut)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+/// One step of the mouse wheel over the lit view at 100 %, to the painted window.
+void Wheel(benchmark::State& state)
+{
+    test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
+    IZRDataField* field = bed.AddMatrix({SizeOf(state), SizeOf(state)});
+    bed.Service<IView2DServiceObject>().ShowView(field);
+    bed.Trigger("View/Zoom/100%");
+    PaintActiveWindow(bed);
+    auto& image = bed.Find<TGQMatrixImage>("GQMatrixImage");
+    auto* area = bed.Host().MainWindow()->findChild<QMdiArea*>();
+    const auto turn = [area](int degrees) {
+        const QPoint at = area->viewport()->rect().center();
+        QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), {}, {0, degrees * 8}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &wheel);
+        test::Settle();
+    };
+    for (auto _ : state) {
+        // From the top, with nothing made yet but what shows there.
+        state.PauseTiming();
+        area->verticalScrollBar()->setValue(0);
+        image.Recolor();
+        test::Settle();
+        state.ResumeTiming();
+        turn(-15);
+    }
+    state.counters["scrolled"] = area->verticalScrollBar()->value();
+}
+BENCHMARK(Wheel)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zr::bench

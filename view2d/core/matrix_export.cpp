@@ -1,5 +1,6 @@
 #include "view2d/core/matrix_export.h"
 
+#include "platform/data/mean_pyramid.h"
 #include "platform/data/text_format.h"
 #include "platform/system/ansi_text.h"
 #include "platform/system/color_interpolation.h"
@@ -51,15 +52,21 @@ TStatus SaveSampleList(const QString& path, const QStringList& heading, const TP
 
 QImage RenderGradient(const TPMatrixDataBase& matrix, TRange range, TColor bottom, TColor top, int step)
 {
-    step = std::max(step, 1);
-    QImage picture((matrix.GetNx() + step - 1) / step, (matrix.GetNy() + step - 1) / step, QImage::Format_RGB32);
+    // Each pixel is the mean of the samples it covers, from the level of 2 x 2 means of that many samples.
+    int level = 0;
+    while ((2 << level) <= step)
+        ++level;
+    TMeanPyramid pyramid(matrix.GetNx(), matrix.GetNy(), [&matrix](int row, int column, std::span<double> values) {
+        matrix.ReadRow(row, values, column);
+    });
+    QImage picture(pyramid.Nx(level), pyramid.Ny(level), QImage::Format_RGB32);
     const double perUnit = range.Span() > 0 ? 1 / range.Span() : 0;
-    std::vector<double> values(matrix.GetNx());
+    std::vector<double> values(picture.width());
     for (int y = 0; y < picture.height(); ++y) {
-        matrix.ReadRow(y * step, values);
+        pyramid.ReadRow(level, y, 0, values);
         auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x)
-            pixels[x] = InterpolationColorBytes(bottom, top, (values[x * step] - range.Min) * perUnit).ToRgb();
+            pixels[x] = InterpolationColorBytes(bottom, top, (values[x] - range.Min) * perUnit).ToRgb();
     }
     return picture;
 }

@@ -1,5 +1,6 @@
 #include "platform/widgets/matrix_image.h"
 
+#include "platform/system/numbers.h"
 #include "platform/widgets/palette_bar.h"
 #include "tests/support/input.h"
 #include "tests/support/printers.h"
@@ -128,6 +129,37 @@ TEST(MatrixImage, AnUpdatedPartLooksAsIfAllWereNew)
             image.Recolor();
             EXPECT_EQ(updated, image.SaveToBitmap()) << bilinear << ' ' << area.width();
         }
+    }
+}
+
+TEST(MatrixImage, ZoomedOutEachPixelShowsTheMeanOfTheSamplesItCovers)
+{
+    // One-sample lines of 240 across zeros, at four zooms from a half to below a sixth.
+    constexpr int Side = 300;
+    constexpr int Lines[] = {7, 50, 101, 150, 211, 299};
+    std::vector<double> values(Side * Side, 0);
+    for (const int line : Lines) {
+        for (int i = 0; i < Side; ++i)
+            values[line * Side + i] = values[i * Side + line] = 240;
+    }
+    for (const int shown : {150, 113, 75, 47}) {
+        TRedImage image(1, 1, {shown, shown});
+        image.SetNewData(values, Side, Side);
+        const QImage picture = image.SaveToBitmap();
+        const QRect plot = image.DataRect();
+        const double samplesPerPixel = 1.0 * Side / shown;
+        const auto pixelOf = [&](int sample) { return TruncToInt(sample / samplesPerPixel); };
+        const int quiet = plot.top() + pixelOf(30); // a row far from the lines across
+        for (const int line : Lines) {
+            // The line's share of the pixel that holds it, or of the neighbours that share it.
+            const int column = plot.left() + pixelOf(line);
+            int red = 0;
+            for (int x = std::max(column - 1, plot.left()); x <= std::min(column + 1, plot.right()); ++x)
+                red += qRed(picture.pixel(x, quiet));
+            EXPECT_NEAR(red, 240 / samplesPerPixel, 3) << shown << " px, line " << line;
+            EXPECT_GT(qRed(picture.pixel(column, quiet)), 0);
+        }
+        EXPECT_EQ(qRed(picture.pixel(plot.left() + pixelOf(30), quiet)), 0) << shown;
     }
 }
 
