@@ -9,7 +9,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMdiArea>
+#include <QProcess>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -97,9 +101,26 @@ void PaintActiveWindow(test::TTestBed& bed)
 }
 
 /// What a lit view, opened, painted, refreshed and painted again, adds to the peak memory, in units of the
-/// samples' bytes.
+/// samples' bytes. Measured in a process of its own, where no pages that earlier cases freed can hide the cost.
 void ViewMemory(benchmark::State& state)
 {
+    constexpr char Alone[] = "ZR_BENCH_ALONE";
+    if (!qEnvironmentVariableIsSet(Alone)) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(Alone, "1");
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString("--benchmark_filter=^ViewMemory/%1").arg(SizeOf(state)), "--benchmark_format=json"});
+        child.waitForFinished(-1);
+        const QJsonArray cases = QJsonDocument::fromJson(child.readAllStandardOutput())["benchmarks"].toArray();
+        for (auto _ : state) {
+        }
+        if (cases.isEmpty())
+            return state.SkipWithError("the process of its own gave no figure");
+        state.counters["times"] = cases[0]["times"].toDouble();
+        return;
+    }
     test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
     IZRDataField* field = bed.AddMatrix({SizeOf(state), SizeOf(state)});
     if (QFile peak("/proc/self/clear_refs"); peak.open(QIODevice::WriteOnly))

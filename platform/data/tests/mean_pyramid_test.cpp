@@ -11,9 +11,9 @@ namespace {
 struct TPyramidFixture {
     static constexpr int Nx = 5;
     static constexpr int Ny = 3;
-    std::vector<double> Samples{1, 2, 3, 4, 5, //
-                                3, 4, 5, NAN, 7, //
-                                10, 20, 30, 40, 50};
+    std::vector<double> Samples{1,  2,  3,  4,   5, //
+                                3,  4,  5,  NAN, 7, //
+                                10, 20, 30, 40,  50};
     int Reads = 0;
     TMeanPyramid Pyramid{Nx, Ny, [this](int row, int column, std::span<double> values) {
                              ++Reads;
