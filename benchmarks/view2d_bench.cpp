@@ -122,6 +122,10 @@ void ViewMemory(benchmark::State& state)
         return;
     }
     test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
+    // The first picture in the process also loads the OpenGL driver, whose code is no cost of the view.
+    bed.Service<IView2DServiceObject>().ShowView(bed.AddMatrix({64, 64}));
+    PaintActiveWindow(bed);
+    bed.Close(bed.ActiveWindow());
     IZRDataField* field = bed.AddMatrix({SizeOf(state), SizeOf(state)});
     if (QFile peak("/proc/self/clear_refs"); peak.open(QIODevice::WriteOnly))
         peak.write("5"); // starts the peak anew
