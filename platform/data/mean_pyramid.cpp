@@ -69,6 +69,14 @@ void TMeanPyramid::MakeRows(int level, int first, int last, int left, int right)
         float* const out = cells.Cells.data() + static_cast<std::ptrdiff_t>(row) * cells.Nx;
         for (int column = left; column <= right; ++column) {
             const int at = 2 * (column - left);
+            if (pair && at + 1 < count) {
+                // Four finite samples, as almost everywhere: the same sum as below, without its branches.
+                const double four = upper[at] + upper[at + 1] + lower[at] + lower[at + 1];
+                if (std::isfinite(four)) {
+                    out[column] = static_cast<float>(four / 4);
+                    continue;
+                }
+            }
             double sum = 0;
             int taken = 0;
             const auto add = [&](double value) {

@@ -445,9 +445,9 @@ void TGQMatrixImage::Fill(TLevel& level, const QRect& pixels)
     // A rendering costs less in few pieces; tiles that were there already come out the same again. The pieces
     // are no larger than a screen, so that a whole picture for an export leaves no large buffers behind.
     if (FRender && !missing.isEmpty()) {
-        for (int top = missing.top(); top <= missing.bottom(); top += RenderSide) {
-            for (int left = missing.left(); left <= missing.right(); left += RenderSide)
-                MakePart(level, QRect(left, top, RenderSide, RenderSide) & missing);
+        for (int top = missing.top(); top <= missing.bottom(); top += RenderHeight) {
+            for (int left = missing.left(); left <= missing.right(); left += RenderWidth)
+                MakePart(level, QRect(left, top, RenderWidth, RenderHeight) & missing);
         }
         for (int y = missing.top(); y <= missing.bottom(); y += TileSide) {
             for (int x = missing.left(); x <= missing.right(); x += TileSide)

@@ -105,8 +105,10 @@ private:
 
     /// Level pixels each way in a tile.
     static constexpr int TileSide = 64;
-    /// Level pixels each way in the largest piece that is rendered at once.
-    static constexpr int RenderSide = 16 * TileSide;
+    /// Level pixels across and down the largest piece that is rendered at once: as wide as a screen, and low
+    /// enough that a renderer holds only a band of the picture's primitives at a time.
+    static constexpr int RenderWidth = 16 * TileSide;
+    static constexpr int RenderHeight = 4 * TileSide;
     /// Pixels of the plot each way in a block of the scaled picture.
     static constexpr int BlockSide = 256;
 
