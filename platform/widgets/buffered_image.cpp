@@ -70,8 +70,10 @@ const QImage& TGQBufferedImage::Buffer(const QRect& needed)
                 copier.drawImage(kept.topLeft() - wanted.topLeft(), FBuffer,
                                  QRect((kept.topLeft() - FBufferArea.topLeft()) * ratio, kept.size() * ratio));
             }
+            FDrawingStrip = true;
             for (const QRect& strip : QRegion(wanted).subtracted(kept))
                 ComposeInto(moved, wanted.topLeft(), strip);
+            FDrawingStrip = false;
             FBuffer = std::move(moved);
             FBufferArea = wanted;
             return FBuffer;

@@ -35,6 +35,9 @@ signals:
     void DrawSelectors(QPainter& painter);
 
 protected:
+    /// Whether what is drawn now is a strip that scrolled into view, next to the kept picture.
+    bool DrawsScrolledStrip() const { return FDrawingStrip; }
+
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -50,6 +53,7 @@ private:
     QRect FBufferArea; ///< the part of the widget that `FBuffer` holds
     QSize FBufferFor;  ///< the widget's size when it was drawn
     bool FStale = true;
+    bool FDrawingStrip = false;
 };
 
 } // namespace zr

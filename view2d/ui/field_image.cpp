@@ -124,10 +124,10 @@ void TFieldImage::RenderLater()
 QImage TFieldImage::RenderPart(int step, const QRect& pixels)
 {
     // Lighting many samples takes a while, and the repaint that asks for it gives no other sign. A strip that
-    // scrolls into view is quick, and keeps the cursor as it is.
-    constexpr int ManyPixels = 512 * 512;
+    // scrolls into view keeps the cursor as it is, which would otherwise flicker with each turn of the wheel.
+    constexpr int ManyPixels = 256 * 256;
     std::optional<TWaitCursor> wait;
-    if (pixels.width() * pixels.height() >= ManyPixels)
+    if (!DrawsScrolledStrip() && pixels.width() * pixels.height() >= ManyPixels)
         wait.emplace();
     // Below a pixel a sample, the surface of the means that the pixels show is lit, one node a pixel.
     IZRDataField* shown = FMatrix->GetField();

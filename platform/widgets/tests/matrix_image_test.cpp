@@ -117,6 +117,35 @@ TEST(MatrixImage, ColoursWhatShowsInAScrolledAreaAndKeepsIt)
     EXPECT_EQ(qRed(whole.pixel(last)), (1999 * 2000 + 1999) & 0xff);
 }
 
+TEST(MatrixImage, AScrollDrawsOnlyTheStripThatCameIntoView)
+{
+    auto* image = new TRedImage(2000, 2000, {2000, 2000});
+    std::vector<QRect> drawn;
+    image->OnDrawBuffer = [&](QPainter& painter) { drawn.push_back(painter.clipBoundingRect().toAlignedRect()); };
+    QScrollArea area;
+    area.setWidget(image);
+    area.resize(300, 200);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    test::Settle();
+    for (const int by : {60, -40}) {
+        const QRect before = image->visibleRegion().boundingRect();
+        drawn.clear();
+        area.verticalScrollBar()->setValue(area.verticalScrollBar()->value() + by);
+        test::Settle();
+        const QRect after = image->visibleRegion().boundingRect();
+        ASSERT_FALSE(drawn.empty());
+        for (const QRect& strip : drawn) {
+            EXPECT_FALSE(strip.intersects(before)) << by;
+            EXPECT_TRUE(after.contains(strip)) << by;
+        }
+        // What shows is what a picture made anew would show.
+        const QImage whole = image->SaveToBitmap();
+        for (const QPoint pixel : {after.topLeft(), after.center(), after.bottomRight()})
+            EXPECT_EQ(image->PixelColor(pixel), TColor(whole.pixelColor(pixel))) << by;
+    }
+}
+
 TEST(MatrixImage, AnUpdatedPartLooksAsIfAllWereNew)
 {
     for (const bool bilinear : {false, true}) {
