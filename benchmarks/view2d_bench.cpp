@@ -192,8 +192,10 @@ void LevelCommand(benchmark::State& state)
 }
 BENCHMARK(LevelCommand)->Arg(4096)->Unit(benchmark::kMillisecond);
 
-/// The lit view of the field at 25 %, its means kept: the whole picture lit again from them and painted.
-void ZoomedOut(benchmark::State& state)
+/// The lit view of the field at 25 %, once shown: painted whole from its means, lit already, as an export of the
+/// view or an uncovered window paints it. With `relit`, the level of means is lit anew first, as after a change of
+/// the light or the palette.
+void TimeZoomedOut(benchmark::State& state, bool relit)
 {
     test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
     IZRDataField* field = bed.AddMatrix({SizeOf(state), SizeOf(state)});
@@ -202,11 +204,24 @@ void ZoomedOut(benchmark::State& state)
     PaintActiveWindow(bed);
     auto& image = bed.Find<TGQMatrixImage>("GQMatrixImage");
     for (auto _ : state) {
-        image.Recolor();
+        if (relit)
+            image.Recolor();
         benchmark::DoNotOptimize(image.SaveToBitmap().constBits());
     }
+    state.counters["width"] = image.DataRect().width();
+}
+
+void ZoomedOut(benchmark::State& state)
+{
+    TimeZoomedOut(state, false);
 }
 BENCHMARK(ZoomedOut)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+void ZoomedOutRelit(benchmark::State& state)
+{
+    TimeZoomedOut(state, true);
+}
+BENCHMARK(ZoomedOutRelit)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 /// One step of the mouse wheel over the lit view at 100 %, to the painted window.
 void Wheel(benchmark::State& state)
