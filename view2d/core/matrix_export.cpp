@@ -1,6 +1,5 @@
 #include "view2d/core/matrix_export.h"
 
-#include "platform/data/mean_pyramid.h"
 #include "platform/data/text_format.h"
 #include "platform/system/ansi_text.h"
 #include "platform/system/color_interpolation.h"
@@ -10,6 +9,9 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace zr::view2d {
 
@@ -52,21 +54,34 @@ TStatus SaveSampleList(const QString& path, const QStringList& heading, const TP
 
 QImage RenderGradient(const TPMatrixDataBase& matrix, TRange range, TColor bottom, TColor top, int step)
 {
-    // Each pixel is the mean of the samples it covers, from the level of 2 x 2 means of that many samples.
-    int level = 0;
-    while ((2 << level) <= step)
-        ++level;
-    TMeanPyramid pyramid(matrix.GetNx(), matrix.GetNy(), [&matrix](int row, int column, std::span<double> values) {
-        matrix.ReadRow(row, values, column);
-    });
-    QImage picture(pyramid.Nx(level), pyramid.Ny(level), QImage::Format_RGB32);
+    // Each pixel is the mean of the finite samples of its block, summed up in one pass over the rows.
+    step = std::max(step, 1);
+    const int nx = matrix.GetNx();
+    const int ny = matrix.GetNy();
+    QImage picture((nx + step - 1) / step, (ny + step - 1) / step, QImage::Format_RGB32);
     const double perUnit = range.Span() > 0 ? 1 / range.Span() : 0;
-    std::vector<double> values(picture.width());
+    std::vector<double> row(nx);
+    std::vector<double> sums(picture.width());
+    std::vector<int> counts(picture.width());
     for (int y = 0; y < picture.height(); ++y) {
-        pyramid.ReadRow(level, y, 0, values);
+        std::ranges::fill(sums, 0.0);
+        std::ranges::fill(counts, 0);
+        for (int sample = y * step; sample < std::min((y + 1) * step, ny); ++sample) {
+            matrix.ReadRow(sample, row);
+            for (int block = 0, x = 0; block < picture.width(); ++block) {
+                for (const int end = std::min(x + step, nx); x < end; ++x) {
+                    if (std::isfinite(row[x])) {
+                        sums[block] += row[x];
+                        ++counts[block];
+                    }
+                }
+            }
+        }
         auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            pixels[x] = InterpolationColorBytes(bottom, top, (values[x] - range.Min) * perUnit).ToRgb();
+        for (int x = 0; x < picture.width(); ++x) {
+            const double mean = counts[x] > 0 ? sums[x] / counts[x] : std::numeric_limits<double>::quiet_NaN();
+            pixels[x] = InterpolationColorBytes(bottom, top, (mean - range.Min) * perUnit).ToRgb();
+        }
     }
     return picture;
 }
