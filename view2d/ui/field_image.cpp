@@ -6,7 +6,6 @@
 
 #include <bit>
 #include <optional>
-
 #include <utility>
 
 namespace zr::view2d {
