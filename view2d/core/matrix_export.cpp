@@ -68,13 +68,26 @@ QImage RenderGradient(const TPMatrixDataBase& matrix, TRange range, TColor botto
         std::ranges::fill(counts, 0);
         for (int sample = y * step; sample < std::min((y + 1) * step, ny); ++sample) {
             matrix.ReadRow(sample, row);
-            for (int block = 0, x = 0; block < picture.width(); ++block) {
-                for (const int end = std::min(x + step, nx); x < end; ++x) {
-                    if (std::isfinite(row[x])) {
-                        sums[block] += row[x];
-                        ++counts[block];
+            for (int block = 0; block < picture.width(); ++block) {
+                const int first = block * step;
+                const int end = std::min(first + step, nx);
+                double sum = 0;
+                for (int x = first; x < end; ++x)
+                    sum += row[x];
+                // A sample that is not finite spoils the sum, which is then made of the others.
+                int count = end - first;
+                if (!std::isfinite(sum)) {
+                    sum = 0;
+                    count = 0;
+                    for (int x = first; x < end; ++x) {
+                        if (std::isfinite(row[x])) {
+                            sum += row[x];
+                            ++count;
+                        }
                     }
                 }
+                sums[block] += sum;
+                counts[block] += count;
             }
         }
         auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
