@@ -8,6 +8,7 @@
 namespace zr {
 
 class IZRClass;
+class IZRDataField;
 class IZRDataSet;
 
 /// Performs a recorded operation again on `target`. It gets the record's parameters as text and
@@ -32,6 +33,21 @@ public:
     virtual void AssociateDataSet(IZRDataSet* source, IZRDataSet* derived) = 0;
     /// The listener gets `ZRE_PROTOCOL_QUERY` before the protocol is saved.
     virtual void AddListener(IZRDataSet* dataSet, IZRClass* listener) = 0;
+
+    // A record names its source by the name that the field had when the record was made, which an earlier
+    // step of the same protocol may have given it. A gate finds its source through the replay, which knows
+    // what its steps made and under which names.
+
+    /// Tells the replay under way that the record being replayed made `result`. `names` are the names that
+    /// such a result had before the host made them unique: first the one that it is given now, then, one for
+    /// each, those that earlier versions gave it. Outside a replay nothing happens.
+    virtual void AddReplayedResult(IZRDataField* result, const QStringList& names) = 0;
+    /// The field of `target` that the record being replayed calls `name`: a result of this replay, under any
+    /// naming, before a field that has that name; null when there is none.
+    virtual IZRDataField* FindRecordedField(IZRDataSet* target, const QString& name) = 0;
+    /// Ends the replay under way after the record being replayed, since its source `missingName` cannot be
+    /// found; the replay says so, with the step and its `function`.
+    virtual void StopReplay(const QString& function, const QString& missingName) = 0;
 
 protected:
     ~IProtocol() = default;

@@ -4,6 +4,7 @@
 #include "platform/data/table_data.h"
 #include "platform/data/text_format.h"
 #include "platform/data/vrx_format.h"
+#include "tests/support/fixtures.h"
 
 #include <QBuffer>
 
@@ -71,6 +72,21 @@ void DecodeNative(benchmark::State& state)
 }
 BENCHMARK(DecodeNative)->Arg(4096);
 
+/// A .vrx of many tiny matrices that share one name, read into a data set: each gets a name of its own.
+void OpenSameName(benchmark::State& state)
+{
+    const IH<IZRDataField> tiny = test::MakeMatrix({.Nx = 4, .Ny = 4});
+    const QByteArray bytes = test::RepeatedFieldFile(*tiny, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        IH<TZRDataSet> dataSet = TZRDataSet::Create();
+        benchmark::DoNotOptimize(DecodeVrx(bytes, *dataSet, {}));
+        state.PauseTiming();
+        dataSet = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenSameName)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 void DecodeText(benchmark::State& state)
 {
     QBuffer text;
@@ -80,6 +96,43 @@ void DecodeText(benchmark::State& state)
         benchmark::DoNotOptimize(ReadFieldsFromText(text.data(), *TZRDataSet::Create(), {}));
 }
 BENCHMARK(DecodeText)->Arg(1024)->Arg(4096);
+
+/// File > Save as of the surface as text, as its float samples or as 16-bit samples, into which the
+/// heights are spread with a scale that is no round number, so that each height takes all a double's digits.
+void ExportText(benchmark::State& state, TDataType type)
+{
+    TPZRMatrixData matrix = Surface(state);
+    matrix->SetMatrixDataType(type);
+    QByteArray bytes;
+    QBuffer text(&bytes);
+    text.open(QIODevice::WriteOnly);
+    for (auto _ : state) {
+        text.seek(0);
+        benchmark::DoNotOptimize(WriteFieldsAsText(std::array{matrix->GetField()}, text));
+    }
+}
+BENCHMARK_CAPTURE(ExportText, dt4r, dt4r)->Arg(4096);
+BENCHMARK_CAPTURE(ExportText, dt2s, dt2s)->Arg(4096);
+
+/// The same heights in metres, each in the fewest digits that give it back, as "3.0012e-05".
+void DecodeTextMetres(benchmark::State& state)
+{
+    const auto size = static_cast<std::uint16_t>(state.range(0));
+    const IH<TZRDataSet> metres = TZRDataSet::Create();
+    TPZRMatrixData matrix = TPMatrixDataBase::CreateZRMatrixData(
+        metres, "Topography", "Topography",
+        {size, size, MakeAxisInfo("X", "nm", 10), MakeAxisInfo("Y", "nm", 10), MakeAxisInfo("Z", "m"), dt8r});
+    std::vector<double> heights = SurfaceHeights(size);
+    std::ranges::transform(heights, heights.begin(), [](double height) { return height / 1e9; });
+    for (int y = 0; y < size; ++y)
+        matrix->WriteRow(y, std::span(heights).subspan(std::size_t{size} * y, size));
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    WriteFieldsAsText(std::array{matrix->GetField()}, text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadFieldsFromText(text.data(), *TZRDataSet::Create(), {}));
+}
+BENCHMARK(DecodeTextMetres)->Arg(4096);
 
 } // namespace
 

@@ -31,6 +31,7 @@ FIGURES = [
     ("ScanLine/1024", "ScanLine/1024/iterations:8192", "Pass/1024", 2, "passes"),
     ("ProfileDrag/1024", "ProfileDrag/1024", "Pass/1024", 15, "passes"),
     ("Surface/1024", "Surface/1024", "PlainSurface/1024", 2, "faster"),
+    ("Frame3DMoving/4096", "Frame3DMoving/4096", "Pass/4096", 3, "passes"),
     ("Heights/1024", "Heights/1024", "Pass/1024", 4, "passes"),
     ("Angles/1024", "Angles/1024", "Pass/1024", 50, "passes"),
     ("Scatter/1024", "Scatter/1024", "Pass/1024", 40, "passes"),
@@ -39,6 +40,10 @@ FIGURES = [
     ("Wheel/4096", "Wheel/4096", "Pass/4096", 1.5, "passes"),
     ("LevelCommand/4096", "LevelCommand/4096", "Pass/4096", 30, "passes"),
     ("DecodeText/4096", "DecodeText/4096", "Pass/4096", 12, "passes"),
+    ("ExportText/4096, 16-bit against float", "ExportText/dt2s/4096", "ExportText/dt4r/4096", 1, "times"),
+    ("DecodeTextMetres/4096 against DecodeText/4096", "DecodeTextMetres/4096", "DecodeText/4096", 1.2, "times"),
+    ("OpenSameName/20000", "OpenSameName/20000", "Pass/1024", 100, "passes"),
+    ("OpenSameName/20000 against OpenSameName/5000", "OpenSameName/20000", "OpenSameName/5000", 5, "times"),
 ]
 
 UNITS = {"passes": "passes of {}", "faster": "times faster than {}", "times": "times {}", "counter": ""}

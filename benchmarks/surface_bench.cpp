@@ -1,5 +1,7 @@
 #include "benchmarks/yardstick.h"
 #include "platform/widgets/opengl.h"
+#include "platform/widgets/opengl_panel.h"
+#include "tests/support/test_bed.h"
 #include "view3d/core/matrix_render.h"
 #include "view3d/scene/gl.h"
 
@@ -49,6 +51,29 @@ void LitTopView(benchmark::State& state)
     TimeFrames(state, {size, size}, render, [&] { render.Paint(); });
 }
 BENCHMARK(LitTopView)->Arg(1024);
+
+/// One frame of a 3D window while the camera is dragged, from the mouse's move to the painted picture.
+void Frame3DMoving(benchmark::State& state)
+{
+    test::TTestBed bed({"zrplt", "zrv3d"});
+    IZRDataField* field = SurfaceField(static_cast<int>(state.range(0)))->CopyTo(bed.NewDataSet());
+    bed.Host().SetActiveDataField(field);
+    bed.Trigger("View/View 3D");
+    test::Settle();
+    auto& panel = bed.Find<TOpenGLPanel>("OpenGL", &bed.ActiveWindow());
+    if (panel.Picture().isNull())
+        state.SkipWithError("OpenGL is not available");
+    const QPoint start(100, 100);
+    test::MousePress(panel, start);
+    int offset = 0;
+    for (auto _ : state) {
+        offset = (offset + 1) % 20;
+        test::MouseMove(panel, start + QPoint(offset, offset / 2), Qt::LeftButton);
+        benchmark::DoNotOptimize(panel.Picture());
+    }
+    test::MouseRelease(panel, start);
+}
+BENCHMARK(Frame3DMoving)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 void DrawPlainTriangles(const std::vector<double>& heights, int size)
 {

@@ -111,6 +111,17 @@ function(zr_add_library name type)
     endif()
 endfunction()
 
+# What the sanitizers' runtime is told in every test. The leak checker scans each thread's thread-local
+# blocks. Where the blocks of a dlopen()ed library lie (the OpenGL driver's compiler has one on the main
+# thread) the runtime learns by a guess made for older C libraries, which put a header before each block:
+# a block that starts 16 bytes into a page, as the allocator places one now and then, is taken for one with
+# a header, and the checker's tracer then scans a made-up range and dies of signal 11 at exit. Without the
+# guess nothing goes unscanned, since the checker also scans every block that the dynamic linker allocates.
+set(ZR_TEST_ENVIRONMENT
+    "ASAN_OPTIONS=intercept_tls_get_addr=0"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1")
+
 # zr_add_tests([FOLDER <folder>] [LIBRARIES ...] [DEPENDS ...])
 # One test program of the sources in `tests/`, labelled with the current folder's name. Each program
 # runs on a display of its own, so that parallel runs share neither focus nor clipboard.
@@ -139,8 +150,7 @@ function(zr_add_tests)
     math(EXPR display "200 + 10 * ${count}")
     add_test(NAME ${label} COMMAND ${ZR_XVFB_RUN} --server-num=${display} --auto-servernum
              "--server-args=-screen 0 1920x1200x24 -noreset" $<TARGET_FILE:${target}> --gtest_brief=1)
-    set_tests_properties(${label} PROPERTIES LABELS ${label} TIMEOUT 900 ENVIRONMENT
-        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
+    set_tests_properties(${label} PROPERTIES LABELS ${label} TIMEOUT 900 ENVIRONMENT "${ZR_TEST_ENVIRONMENT}")
 endfunction()
 
 # zr_add_module(<deliverable> [CORE <folder>...] [LIBRARIES ...] [CORE_LIBRARIES ...]

@@ -45,6 +45,8 @@ IH<IZRDataField> MakeResultField(IZRDataField* source, const TResultTexts& texts
         return {};
     discard.dismiss();
 
+    if (auto* protocol = FindService<IProtocol>())
+        protocol->AddReplayedResult(result, QStringList(texts.Name) + texts.FormerNames);
     result->DataChanged(sender);
     return result;
 }
@@ -57,10 +59,18 @@ void RecordOperation(IZRDataField* source, const QString& gate, TParameterList p
     }
 }
 
-IZRDataField* RecordedField(IZRDataSet* target, const TParameterList& parameters)
+IZRDataField* RecordedField(IZRDataSet* target, const TParameterList& parameters, const QString& function)
 {
     const QString name = parameters.Value(TParameterList::DataFieldKey);
-    return target && !name.isEmpty() ? target->FindFieldByName(name) : nullptr;
+    if (!target || name.isEmpty())
+        return nullptr;
+    IProtocol* protocol = FindService<IProtocol>();
+    if (!protocol)
+        return target->FindFieldByName(name);
+    IZRDataField* field = protocol->FindRecordedField(target, name);
+    if (!field)
+        protocol->StopReplay(function, name);
+    return field;
 }
 
 void ShowResult(IZRDataField* result)

@@ -20,9 +20,13 @@ public:
 };
 
 struct TResultTexts {
+    /// Stored records find the result by this name: it is made from the parameters that they keep.
     QString Name;
-    /// Empty: the name.
+    /// Empty: the name. What the name does not say, such as the rows as the view's Y axis shows them.
     QString Description;
+    /// The names that the previous version gave such a result, with the view's Y axis counting upward and with
+    /// its "Left-top axis" on, so that a replay finds the sources that its records name after them.
+    QStringList FormerNames;
 };
 
 /// Has the host place a copy of the matrix field `source`, lets `rewrite` change it and announces the
@@ -33,8 +37,9 @@ IH<IZRDataField> MakeResultField(IZRDataField* source, const TResultTexts& texts
 /// Logs an operation on `source`, whose name becomes the item "DataField". Silent without the protocol module.
 void RecordOperation(IZRDataField* source, const QString& gate, TParameterList parameters);
 
-/// The field that a replayed record names, or null.
-IZRDataField* RecordedField(IZRDataSet* target, const TParameterList& parameters);
+/// The field that a replayed record names: a result of an earlier step of the replay before a field of that name.
+/// Where there is none, the replay stops and says that `function` misses it; the answer is null.
+IZRDataField* RecordedField(IZRDataSet* target, const TParameterList& parameters, const QString& function);
 
 /// Makes the field the active one and shows it, where the 2D view module is loaded.
 void ShowResult(IZRDataField* result);

@@ -6,9 +6,13 @@
 #include "platform/widgets/look.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include <unistd.h>
 
 namespace zr::host {
 
@@ -45,8 +49,21 @@ bool HasDisplay()
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+/// Without `XDG_RUNTIME_DIR`, as in a plain shell or a service, Qt warns at every start and falls back to a
+/// folder of its own below the temporary one. A private folder of that kind is given here, without the warning.
+void ProvideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString folder = QDir::temp().filePath(QString("zr-runtime-%1").arg(getuid()));
+    constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (QDir().mkpath(folder) && QFileInfo(folder).ownerId() == getuid() && QFile::setPermissions(folder, OwnerOnly))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+}
+
 int RunProgram(const TCommandLine& commandLine, int& argc, char** argv)
 {
+    ProvideRuntimeFolder();
     if (commandLine.IsUnattended())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else if (!HasDisplay())

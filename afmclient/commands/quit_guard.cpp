@@ -10,7 +10,8 @@ void TQuitGuard::HandleEvent(int event, void* a, void*)
     auto* mayQuit = static_cast<bool*>(a);
     if (event != ZRE_QUERY_QUIT || !*mayQuit || !FProcesses.IsBusy())
         return;
-    *mayQuit = Confirm("A measurement is running. Stop it and quit?");
+    if (const std::optional<QString> question = FProcesses.QuitQuestion())
+        *mayQuit = Confirm(*question);
     if (*mayQuit)
         FProcesses.StopAll();
 }

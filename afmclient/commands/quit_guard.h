@@ -5,8 +5,9 @@
 
 namespace zr::afmclient {
 
-/// Asks before the program quits during a run. On Yes the run is stopped and its lines are handed over,
-/// so that the host goes on to offer saving them.
+/// Asks before the program quits during a run: the master whether to stop it, a guest whether to leave it. Then
+/// the run is stopped, where it may be, and its lines are handed over, also those that came after STOP, so that the
+/// host goes on to offer saving them.
 class TQuitGuard : public TPlainClass {
 public:
     explicit TQuitGuard(TProcesses& processes) : TPlainClass("TAfmQuitGuard"), FProcesses(processes) {}

@@ -126,8 +126,9 @@ void TAfmBridge::SocketError()
         FNotices.Post(TNoticeKind::Error, "Не удалось установить сетевое подключение к управляющему модулю");
         return;
     }
-    Disconnect();
+    // Told before what the end of the connection ends, such as a run.
     FNotices.Post(TNoticeKind::Warning, "The connection to the control module was lost.");
+    Disconnect();
 }
 
 void TAfmBridge::SendFrame(const TByteWriter& message)

@@ -56,7 +56,7 @@ private:
     void OnStarted(TByteReader body) override;
     void OnData(TProcessOp op, TByteReader body) override;
     void OnFinished(TByteReader body) override;
-    void OnAbandoned() override { FPendingY.reset(); }
+    void OnAbandoned(TRunEnd) override { FPendingY.reset(); }
 
     void OnPositions(QByteArrayView block);
     void ReportProgress(double remaining);

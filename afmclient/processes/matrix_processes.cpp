@@ -44,7 +44,7 @@ void TProcScanMatrix::OnHeaders(std::span<const TScanHeader> headers)
     if (FContext.Recording.AddMatrices(headers))
         return;
     Stop();
-    Abandon();
+    Abandon(TRunEnd::Silent);
     FContext.Notices.Post(TNoticeKind::Error, "The scan needs more than 2 GiB of memory and cannot be recorded.");
 }
 

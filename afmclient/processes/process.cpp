@@ -1,5 +1,6 @@
 #include "afmclient/processes/process.h"
 
+#include <map>
 #include <utility>
 
 namespace zr::afmclient {
@@ -42,17 +43,17 @@ void TProcess::FinishRun(const TByteReader& body)
     if (started)
         OnFinished(body);
     else
-        OnAbandoned();
+        OnAbandoned(TRunEnd::Silent);
 }
 
-void TProcess::Abandon()
+void TProcess::Abandon(TRunEnd how)
 {
     FStarted = false;
     // Run ids hold for one connection.
     if (!FContext.Link.IsConnected())
         FRunId = FSupersededId = std::nullopt;
     SetRunning(false);
-    OnAbandoned();
+    OnAbandoned(how);
 }
 
 void TProcess::Stop()
@@ -95,7 +96,7 @@ ITaskProc::ITaskProc(const TProcessContext& context, TProcessGroup group, QStrin
     // There is one recording, so the start of another task is the end of this one.
     connect(&context.Recording, &TRecording::Started, this, [this] {
         if (HasStarted() && !IsRecording())
-            Abandon();
+            Abandon(TRunEnd::Silent);
     });
 }
 
@@ -108,14 +109,21 @@ void ITaskProc::Start()
 void ITaskProc::Stop()
 {
     RequestStop();
-    if (FContext.Link.IsMaster())
+    if (FContext.Link.IsMaster()) {
+        FStopRequested = IsRecording();
         SetRunning(false);
+    }
 }
 
 void ITaskProc::BeginRecording(TRunSetup setup)
 {
+    // The run that this one replaces, of whichever task, is told of as ended by it.
+    if (FContext.Recording.IsRunning())
+        EndRecording(TRunEnd::Superseded);
+    FStopRequested = false;
     const TAfmDoc& doc = FContext.Doc;
     setup.Process = Group();
+    setup.FinishedText = FFinishedText;
     setup.AfmMode = doc.Mode();
     setup.SetPointPercent = FContext.Loads.GetSetPointPercent();
     setup.Area = {QPointF(doc.Value(TDocArea::Left), doc.Value(TDocArea::Top)),
@@ -125,16 +133,44 @@ void ITaskProc::BeginRecording(TRunSetup setup)
 
 void ITaskProc::OnFinished(TByteReader)
 {
-    if (!IsRecording())
-        return;
-    FContext.Recording.End();
-    FContext.Notices.Post(TNoticeKind::Information, FFinishedText);
+    if (IsRecording())
+        EndRecording(FStopRequested ? TRunEnd::Stopped : TRunEnd::Finished);
 }
 
-void ITaskProc::OnAbandoned()
+void ITaskProc::OnAbandoned(TRunEnd how)
 {
     if (IsRecording())
-        FContext.Recording.End();
+        EndRecording(how);
+}
+
+void ITaskProc::EndRecording(TRunEnd how)
+{
+    const TRunSetup setup = FContext.Recording.Setup();
+    const std::optional<TRunOutcome> outcome = FContext.Recording.End();
+    if (outcome && how != TRunEnd::Silent)
+        FContext.Notices.Post(TNoticeKind::Information, RunEndText(setup.FinishedText, how, *outcome, setup.Kind));
+}
+
+QString RunEndText(const QString& finished, TRunEnd how, const TRunOutcome& outcome, ProcessKind kind)
+{
+    static const std::map<TRunEnd, QString> endings{
+        {TRunEnd::Finished, "The instrument ended the run"},
+        {TRunEnd::Stopped, "Stopped"},
+        {TRunEnd::Superseded, "Another run began"},
+        {TRunEnd::Disconnected, "The connection to the control module closed"},
+    };
+    const bool early = !outcome.ReachedEnd || how != TRunEnd::Finished;
+    const QString ending = endings.contains(how) ? endings.at(how) : QString();
+    if (outcome.Kept == 0)
+        return finished + '\n' + ending + ": nothing was measured.";
+    // A client that joined the run later lacks its first lines.
+    const bool complete = outcome.Kept >= outcome.Total;
+    if ((!early && complete) || (kind == ProcessKind::Tables && !early))
+        return finished;
+    if (kind == ProcessKind::Tables)
+        return finished + '\n' + ending + '.';
+    const QString kept = QString("%1 of %2 lines kept.").arg(outcome.Kept).arg(outcome.Total);
+    return finished + '\n' + (early ? ending + ": " + kept : kept);
 }
 
 } // namespace zr::afmclient

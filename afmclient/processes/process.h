@@ -39,7 +39,7 @@ public:
     void HandleMessage(QByteArrayView message) final;
     virtual void Stop();
     /// Ends the run here and now, as when the link is lost. What was measured is kept.
-    void Abandon();
+    void Abandon(TRunEnd how);
 
 signals:
     /// A run was requested, has started or has ended.
@@ -54,7 +54,7 @@ protected:
     virtual void OnData(TProcessOp op, TByteReader body) = 0;
     /// The instrument has reported the end of the run, and `IsRunning` is false again.
     virtual void OnFinished(TByteReader /*body*/) {}
-    virtual void OnAbandoned() {}
+    virtual void OnAbandoned(TRunEnd /*how*/) {}
 
     bool CanStart() const { return !FRunning && FContext.Link.IsMaster(); }
     void RequestStart(const TByteWriter& body = {});
@@ -99,9 +99,15 @@ protected:
 
 private:
     void OnFinished(TByteReader body) final;
-    void OnAbandoned() final;
+    void OnAbandoned(TRunEnd how) final;
+    /// Hands over what the open run measured, and tells the user how it ended.
+    void EndRecording(TRunEnd how);
 
     QString FFinishedText;
+    bool FStopRequested = false;
 };
+
+/// `finished`, and after a run that ended early how it ended and how many of its lines were kept.
+QString RunEndText(const QString& finished, TRunEnd how, const TRunOutcome& outcome, ProcessKind kind);
 
 } // namespace zr::afmclient

@@ -6,8 +6,8 @@ namespace zr::afmclient {
 
 TProcesses::TProcesses(const TProcessContext& context)
     : Drive(context), FreqSweep(context), FvsD(context), ScanLine(context), FRecording(context.Recording),
-      FScanMatrix(context, TProcessGroup::ScanMatrix), FTribLine(context), FTwoPass(context, TProcessGroup::TwoPass),
-      FMultilayer(context, TProcessGroup::Multilayer), FAfd(context)
+      FLink(context.Link), FScanMatrix(context, TProcessGroup::ScanMatrix), FTribLine(context),
+      FTwoPass(context, TProcessGroup::TwoPass), FMultilayer(context, TProcessGroup::Multilayer), FAfd(context)
 {
     for (TProcess* process : FProcessTable) {
         connect(process, &TProcess::StateChanged, this, &TProcesses::StateChanged);
@@ -18,7 +18,7 @@ TProcesses::TProcesses(const TProcessContext& context)
                 });
         connect(&context.Link, &TAfmBridge::ConnectionChanged, process, [process](bool connected) {
             if (!connected)
-                process->Abandon();
+                process->Abandon(TRunEnd::Disconnected);
         });
     }
 }
@@ -52,12 +52,21 @@ bool TProcesses::IsBusy() const
     return FRecording.IsRunning() || std::ranges::any_of(FProcessTable, &TProcess::IsRunning);
 }
 
+std::optional<QString> TProcesses::QuitQuestion() const
+{
+    if (std::ranges::none_of(FProcessTable, &TProcess::IsRunning))
+        return std::nullopt;
+    if (FLink.IsMaster())
+        return "A measurement is running. Stop it and quit?";
+    return "A measurement is running, which only its master can stop. Leave it and quit?";
+}
+
 void TProcesses::StopAll()
 {
     for (TProcess* process : FProcessTable) {
         if (process->IsRunning())
             process->Stop();
-        process->Abandon();
+        process->Abandon(TRunEnd::Silent);
     }
 }
 

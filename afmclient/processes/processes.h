@@ -5,6 +5,7 @@
 #include "afmclient/processes/matrix_processes.h"
 
 #include <array>
+#include <optional>
 
 namespace zr::afmclient {
 
@@ -30,6 +31,9 @@ public:
 
     /// Whether anything runs, or is still being recorded.
     bool IsBusy() const;
+    /// What to ask before the program quits: nothing unless a run goes, whether to stop it, or for a guest, who
+    /// cannot, whether to leave it.
+    std::optional<QString> QuitQuestion() const;
     /// Asks the instrument to stop what runs, and keeps what was measured without waiting for its answer.
     void StopAll();
 
@@ -46,6 +50,7 @@ private:
     ITaskProc* FindTask(TProcessGroup group) const;
 
     const TRecording& FRecording;
+    const TAfmBridge& FLink;
     TProcScanMatrix FScanMatrix;
     TProcTribLine FTribLine;
     TProcScanMatrix FTwoPass;

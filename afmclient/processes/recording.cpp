@@ -69,10 +69,11 @@ void TRecording::Begin(TRunSetup setup)
     emit Started();
 }
 
-void TRecording::End()
+std::optional<TRunOutcome> TRecording::End()
 {
     if (!std::exchange(FRunning, false))
-        return;
+        return std::nullopt;
+    TRunOutcome outcome{.Total = FSetup.TotalLines, .ReachedEnd = FMeasured.Last >= FSetup.TotalLines - 1};
     if (!FMeasured.IsEmpty()) {
         KeepMeasuredLines();
         FShownHandedOver = !FSaveRawData;
@@ -80,9 +81,11 @@ void TRecording::End()
         // The companions, such as the palettes, have seen the fields only while they were empty.
         result->SendEvent(ZRE_LOAD_STATE);
         result->ForEachField([](IZRDataField* field) { field->DataChanged(); });
+        outcome.Kept = FMeasured.Count();
         emit HandedOver(result);
     }
     emit Ended();
+    return outcome;
 }
 
 /// A run that ended early leaves only its measured part, in both data sets alike.

@@ -8,6 +8,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <optional>
 
 namespace zr::afmclient {
 
@@ -21,6 +22,29 @@ enum class ProcessKind {
     TwoPass,
     /// A matrix for each channel and layer, with "(bw)" partners for backward data.
     Multilayer,
+};
+
+/// How a run came to its end.
+enum class TRunEnd {
+    /// The instrument reported it.
+    Finished,
+    /// After STOP here.
+    Stopped,
+    /// Another run began.
+    Superseded,
+    /// The connection to the control module closed.
+    Disconnected,
+    /// With nobody to tell: the program quits, or the run could not be recorded.
+    Silent,
+};
+
+/// What a run left when it ended.
+struct TRunOutcome {
+    /// The lines or tables handed over, of the `Total` planned.
+    int Kept = 0;
+    int Total = 0;
+    /// Whether the last of them arrived.
+    bool ReachedEnd = false;
 };
 
 /// What is known of a run at its start.
@@ -37,6 +61,8 @@ struct TRunSetup {
     int TotalLines = 0;
     /// Whether the images are shown at one pixel a sample.
     bool ActualSize = false;
+    /// What the user is told when the run ends.
+    QString FinishedText;
     bool ShowsElapsedTime = true;
     /// In the scanner's range.
     QRectF Area;
@@ -72,8 +98,9 @@ public:
 
     /// Ends a run that is still open, and starts one with new data sets.
     void Begin(TRunSetup setup);
-    /// Offers what was measured through `HandedOver`; a run without a line offers nothing.
-    void End();
+    /// Offers what was measured through `HandedOver`; a run without a line offers nothing. Answers what is
+    /// left of the run that was open, or nothing where none was.
+    std::optional<TRunOutcome> End();
 
     /// False, and no field is made, when the run's matrices would take more than 2 GiB.
     bool AddMatrices(std::span<const TScanHeader> headers);

@@ -73,23 +73,43 @@ protected:
     }
 };
 
-TEST_F(Processes, EveryWayOfEndingARunKeepsItsLines)
+TEST_F(Processes, EveryWayOfEndingARunKeepsItsLinesAndSaysHow)
 {
-    const std::pair<const char*, std::function<void()>> endings[] = {
-        {"finished", [&] { Tell(Message(TOp::Stop, 1)); }},
-        {"next run", [&] { Tell(Message(TOp::Start, 2)); }},
+    const QString kept = "Process finished!\n%1: 1 of 2 lines kept.";
+    const QString closedEmpty = "%1\nThe connection to the control module closed: nothing was measured.";
+    const struct {
+        const char* Name;
+        std::function<void()> End;
+        QStringList Told;
+    } endings[] = {
+        {"finished", [&] { Tell(Message(TOp::Stop, 1)); }, {kept.arg("The instrument ended the run")}},
+        {"stopped",
+         [&] {
+             Client.Processes.StopTask();
+             Tell(Message(TOp::Stop, 1));
+         },
+         {kept.arg("Stopped")}},
+        // The new run is then cut off before its first line.
+        {"next run",
+         [&] { Tell(Message(TOp::Start, 2)); },
+         {kept.arg("Another run began"), closedEmpty.arg("Process finished!")}},
         {"line of another run",
          [&] {
              Tell(Line(2, 1, {9, 9, 9}));
-         }},
-        {"another task", [&] { Tell(Message(TOp::Start, 2, TProcess::ScanLine)); }},
-        {"disconnect", [&] { Client.Link.Disconnect(); }},
-        {"quit", [&] { Client.Processes.StopAll(); }},
+         },
+         {kept.arg("Another run began"), closedEmpty.arg("Process finished!")}},
+        {"another task",
+         [&] { Tell(Message(TOp::Start, 2, TProcess::ScanLine)); },
+         {kept.arg("Another run began"), closedEmpty.arg("Scanning line finished!")}},
+        {"disconnect", [&] { Client.Link.Disconnect(); }, {kept.arg("The connection to the control module closed")}},
+        {"quit", [&] { Client.Processes.StopAll(); }, {}},
     };
-    for (const auto& [name, end] : endings) {
+    for (const auto& [name, end, told] : endings) {
         SCOPED_TRACE(name);
         Connect();
         Results.clear();
+        Notices.clear();
+        Client.Processes.StartTask(0);
         BeginScan(1);
         end();
         Tell(Line(1, 1, {8, 8, 8}));
@@ -98,8 +118,45 @@ TEST_F(Processes, EveryWayOfEndingARunKeepsItsLines)
         Client.Link.Disconnect();
         EXPECT_FALSE(Client.Processes.IsBusy());
         EXPECT_EQ(Results.size(), 1u) << "a run without lines leaves no data set";
+        EXPECT_EQ(Notices, told);
     }
-    EXPECT_THAT(Notices, ElementsAre("Process finished!"));
+
+    // A whole run is only said to have finished; one stopped before its first line says that nothing came.
+    Connect();
+    Notices.clear();
+    Client.Processes.StartTask(0);
+    BeginScan(3);
+    Tell(Line(3, 1, {8, 8, 8}));
+    Tell(Message(TOp::Stop, 3));
+    Client.Processes.StartTask(0);
+    Tell(Message(TOp::Start, 4));
+    Tell(Headers(4));
+    Client.Processes.StopTask();
+    Tell(Message(TOp::Stop, 4));
+    EXPECT_EQ(Notices, QStringList({"Process finished!", "Process finished!\nStopped: nothing was measured."}));
+}
+
+TEST_F(Processes, QuittingAsksOnlyWhileARunGoesAndAGuestWhetherToLeave)
+{
+    Connect();
+    EXPECT_EQ(Client.Processes.QuitQuestion(), std::nullopt);
+    Client.Processes.StartTask(0);
+    BeginScan(1);
+    EXPECT_EQ(Client.Processes.QuitQuestion(), "A measurement is running. Stop it and quit?");
+    // Stopped, with its last lines on their way: nothing to ask, though it is still recorded.
+    Client.Processes.StopTask();
+    EXPECT_EQ(Client.Processes.QuitQuestion(), std::nullopt);
+    EXPECT_TRUE(Client.Processes.IsBusy());
+    Client.Link.Disconnect();
+
+    Connect(false);
+    BeginScan(2);
+    EXPECT_EQ(Client.Processes.QuitQuestion(),
+              "A measurement is running, which only its master can stop. Leave it and quit?");
+    Client.Processes.StopAll();
+    EXPECT_FALSE(Client.Processes.IsBusy());
+    EXPECT_EQ(Results.size(), 2u);
+    EXPECT_THAT(Sent, IsEmpty()) << "a guest asks for no stop";
 }
 
 TEST_F(Processes, ARunThatEndsEarlyKeepsOnlyTheLinesThatArrivedInTheirPlaces)
@@ -169,6 +226,7 @@ TEST_F(Processes, AStoppedScanReportsTheStatisticsOfItsMeasuredPart)
     Client.Processes.StopTask();
     Tell(Message(TOp::Stop, 1));
 
+    EXPECT_EQ(Notices, QStringList("Process finished!\nStopped: 84 of 256 lines kept."));
     ASSERT_EQ(Results.size(), 1u);
     const TPZRMatrixData topography = Results[0]->FindField("Topography", "Topography");
     EXPECT_EQ(topography->GetNy(), 84);
@@ -229,7 +287,9 @@ TEST_F(Processes, LinesAndHeadersAreHeldAgainstTheirBounds)
     EXPECT_THAT(Heights(Client.Recording.Raw()), testing::Each(100));
 
     Tell(Headers(2, 65535, 65535));
-    EXPECT_EQ(Notices.size(), 1);
+    ASSERT_EQ(Notices.size(), 2);
+    EXPECT_EQ(Notices[0], "Process finished!\nAnother run began: nothing was measured.");
+    EXPECT_TRUE(Notices[1].contains("more than 2 GiB"));
     EXPECT_EQ(Sent.last(), BodyOf(Message(TOp::Stop, 2)));
     EXPECT_FALSE(Client.Processes.IsBusy());
 }

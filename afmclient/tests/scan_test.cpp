@@ -257,6 +257,7 @@ TEST(Monitor, AKilledServerLeavesTheLinesSoFar)
     bed.StartLongScan();
 
     bed.ExpectMessage("was lost");
+    bed.ExpectMessage("Process finished!\nThe connection to the control module closed: 3 of 256 lines kept.");
     server.kill();
     server.waitForFinished();
     ASSERT_TRUE(WaitFor([&] { return bed.AllAnswered(); }));

@@ -54,8 +54,8 @@ TEST_F(PathWindow, StartsOnTheMiddleRowAndFollowsTheSelectionBothWays)
     Settle();
     TSelPoints nodes;
     View().GetSelection(&nodes);
-    // Y = 5 is row 2 of the 2D view's Y axis, which counts upward from matrix row 7.
-    EXPECT_THAT(nodes, ElementsAre(TDPoint{1, 0}, TDPoint{1, 5}));
+    // Y = 5 is row 2 of the 2D view's Y axis, which counts upward from matrix row 7; the node goes to its centre.
+    EXPECT_THAT(nodes, ElementsAre(TDPoint{1, 0}, TDPoint{1, 5.5}));
     EXPECT_EQ(Chart().Series(0).Count(), 6);
 }
 

@@ -29,11 +29,11 @@ protected:
         Write("cut.vrx", "VRX");
     }
 
-    /// Runs the real program without a display.
+    /// Runs the real program without a display, and without a runtime folder, as from a plain shell.
     TOutcome Run(const QStringList& arguments) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
             environment.remove(variable);
         QProcess program;
         program.setProcessEnvironment(environment);
@@ -96,6 +96,7 @@ TEST_F(CommandLine, InformsWithoutADisplay)
         const TOutcome outcome = Run({option});
         EXPECT_EQ(outcome.Code, 0) << outcome.Errors;
         EXPECT_THAT(outcome.Output, HasSubstr(text));
+        EXPECT_EQ(outcome.Errors, "") << option;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -162,33 +163,47 @@ TStatus TReportWindow::SavePdf(const QString& path) const
         writer.setResolution(PrintResolution);
         writer.setPageLayout(PrintLayout());
         const QSizeF page = writer.pageLayout().paintRectPixels(PrintResolution).size();
-
-        const std::unique_ptr<QTextDocument> document(FText->document()->clone());
-        document->documentLayout()->setPaintDevice(&writer);
-        document->setDocumentMargin(0);
-        document->setPageSize(page);
-        for (const auto& [name, picture] : FPictures.asKeyValueRange())
-            document->addResource(QTextDocument::ImageResource, name, picture);
-        FitPictures(*document, page, PrintResolution / DocumentResolution());
-
-        // Lossless, so that no picture is compressed as a photograph would be.
-        QPainter painter(&writer);
-        painter.setRenderHint(QPainter::LosslessImageRendering);
-        for (int index = 0; index < document->pageCount(); ++index) {
-            if (index > 0)
-                writer.newPage();
-            const QRectF shown(QPointF(0, index * page.height()), page);
-            painter.save();
-            painter.translate(0, -shown.top());
-            // A paragraph that the page cuts is drawn whole by the layout; the page shows only its own part.
-            painter.setClipRect(shown);
-            QAbstractTextDocumentLayout::PaintContext context;
-            context.clip = shown;
-            document->documentLayout()->draw(&painter, context);
-            painter.restore();
-        }
-        return painter.end() && file.pos() > 0;
+        return Print(writer, page, [&writer] { writer.newPage(); }) && file.pos() > 0;
     });
+}
+
+bool TReportWindow::Print(QPaintDevice& device, QSizeF page, const std::function<void()>& nextPage) const
+{
+    const std::unique_ptr<QTextDocument> document(FText->document()->clone());
+    document->documentLayout()->setPaintDevice(&device);
+    document->setDocumentMargin(0);
+    const QFontMetricsF metrics(document->defaultFont(), &device);
+    // The page number sits at the foot of the page, below the text, in a band of two lines.
+    const QSizeF text(page.width(), page.height() - 2 * metrics.height());
+    document->setPageSize(text);
+    for (const auto& [name, picture] : FPictures.asKeyValueRange())
+        document->addResource(QTextDocument::ImageResource, name, picture);
+    FitPictures(*document, text, PrintResolution / DocumentResolution());
+    // The new sizes would be laid out part by part, later, and the pages counted before the rest of the text.
+    document->markContentsDirty(0, document->characterCount());
+
+    // Lossless, so that no picture is compressed as a photograph would be.
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    const int pages = document->pageCount();
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0)
+            nextPage();
+        const QRectF shown(QPointF(0, index * text.height()), text);
+        painter.save();
+        painter.translate(0, -shown.top());
+        // A paragraph that the page cuts is drawn whole by the layout; the page shows only its own part.
+        painter.setClipRect(shown);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = shown;
+        document->documentLayout()->draw(&painter, context);
+        painter.restore();
+
+        painter.setFont(document->defaultFont());
+        painter.drawText(QRectF(QPointF(0, text.height()), QSizeF(page.width(), page.height() - text.height())),
+                         Qt::AlignRight | Qt::AlignBottom, QString::number(index + 1));
+    }
+    return painter.end();
 }
 
 void TReportWindow::ChooseAndSave() const

@@ -9,6 +9,8 @@
 #include <QTextCursor>
 #include <QUrl>
 
+#include <functional>
+
 class QTextEdit;
 
 namespace zr::host {
@@ -28,6 +30,9 @@ public:
     int EntryCount() const { return FEntryCount; }
     /// A4 pages with the pictures across the width, lossless, as many pixels as the print takes.
     TStatus SavePdf(const QString& path) const;
+    /// Lays the report out on pages of `page` pixels of `device`, numbers them at their foot, and draws them one
+    /// after another, calling `nextPage` between two. False when the device cannot be painted on.
+    bool Print(QPaintDevice& device, QSizeF page, const std::function<void()>& nextPage) const;
 
     static constexpr int PrintResolution = 300;
 

@@ -66,6 +66,7 @@ void TZRDataField::Rename(const QString& typeName, const QString& name)
         return;
     FName = FDataSet.FindField(typeName, name) ? FDataSet.MakeUniqueFieldName(name) : name;
     FTypeName = typeName;
+    FDataSet.IndexChanged();
     FDataSet.FieldChanged(*this);
 }
 

@@ -10,23 +10,7 @@ namespace zr {
 namespace {
 
 /// UTF-8, one name to a line.
-constexpr char RetiredNamesProperty[] = "RetiredFieldNames";
-
-template <class Test>
-std::vector<IZRDataField*> FieldsWhere(const std::vector<std::unique_ptr<TZRDataField>>& fields, Test test)
-{
-    std::vector<IZRDataField*> found;
-    for (const auto& field : fields) {
-        if (test(*field))
-            found.push_back(field.get());
-    }
-    return found;
-}
-
-IZRDataField* FieldOrNull(const std::vector<IZRDataField*>& fields, int index)
-{
-    return index >= 0 && index < std::ssize(fields) ? fields[index] : nullptr;
-}
+const QString RetiredNamesProperty = QStringLiteral("RetiredFieldNames");
 
 } // namespace
 
@@ -72,52 +56,51 @@ void TZRDataSet::SetModified(bool modified)
 
 int TZRDataSet::GetTypeCount() const
 {
-    return static_cast<int>(ListFieldTypes().size());
+    return static_cast<int>(Index().Types.size());
 }
 
 QStringList TZRDataSet::ListFieldTypes() const
 {
-    QStringList types;
-    for (const auto& field : FFields)
-        types.append(field->FTypeName);
-    types.removeDuplicates();
-    return types;
+    return Index().Types;
 }
 
 QString TZRDataSet::FieldTypeOfKind(const QString& kind, int index) const
 {
-    QStringList types = ListFieldTypes();
-    types.removeIf([&](const QString& type) { return !GetField(type, 0)->Properties().Has(kind); });
-    return types.value(index);
+    for (const QString& type : Index().Types) {
+        if (FieldsOfType(type).front()->Properties().Has(kind) && index-- == 0)
+            return type;
+    }
+    return {};
 }
 
 int TZRDataSet::GetFieldCount(const QString& type) const
 {
-    return static_cast<int>(ListFields(type).size());
+    return static_cast<int>(FieldsOfType(type).size());
 }
 
 int TZRDataSet::GetFieldCountAt(int typeIndex) const
 {
-    const QStringList types = ListFieldTypes();
+    const QStringList& types = Index().Types;
     return typeIndex >= 0 && typeIndex < types.size() ? GetFieldCount(types[typeIndex]) : 0;
 }
 
 IZRDataField* TZRDataSet::GetField(const QString& type, int index) const
 {
-    return FieldOrNull(ListFields(type), index);
+    const std::vector<TZRDataField*>& fields = FieldsOfType(type);
+    return index >= 0 && index < std::ssize(fields) ? fields[index] : nullptr;
 }
 
 IZRDataField* TZRDataSet::FieldAt(int typeIndex, int index) const
 {
-    const QStringList types = ListFieldTypes();
+    const QStringList& types = Index().Types;
     return typeIndex >= 0 && typeIndex < types.size() ? GetField(types[typeIndex], index) : nullptr;
 }
 
 IZRDataField* TZRDataSet::FindField(const QString& type, const QString& name) const
 {
-    const auto field =
-        std::ranges::find_if(FFields, [&](const auto& each) { return each->FName == name && each->FTypeName == type; });
-    return field == FFields.end() ? nullptr : field->get();
+    const std::span<TZRDataField* const> named = FieldsNamed(name);
+    const auto field = std::ranges::find(named, type, &TZRDataField::FTypeName);
+    return field == named.end() ? nullptr : *field;
 }
 
 IZRDataField* TZRDataSet::FindFieldByName(const QString& displayName) const
@@ -131,14 +114,16 @@ IZRDataField* TZRDataSet::FindFieldByName(const QString& displayName) const
 std::vector<IZRDataField*> TZRDataSet::ListFields() const
 {
     std::vector<IZRDataField*> fields;
-    for (const QString& type : ListFieldTypes())
-        std::ranges::copy(ListFields(type), std::back_inserter(fields));
+    fields.reserve(FFields.size());
+    for (const QString& type : Index().Types)
+        std::ranges::copy(FieldsOfType(type), std::back_inserter(fields));
     return fields;
 }
 
 std::vector<IZRDataField*> TZRDataSet::ListFields(const QString& type) const
 {
-    return FieldsWhere(FFields, [&type](const TZRDataField& field) { return field.GetTypeName() == type; });
+    const std::vector<TZRDataField*>& fields = FieldsOfType(type);
+    return {fields.begin(), fields.end()};
 }
 
 std::vector<IZRDataField*> TZRDataSet::ListFieldsOfKind(TFieldKind kind) const
@@ -150,7 +135,11 @@ std::vector<IZRDataField*> TZRDataSet::ListFieldsOfKind(TFieldKind kind) const
 
 std::vector<IZRDataField*> TZRDataSet::ListFieldsByAge() const
 {
-    return FieldsWhere(FFields, [](const TZRDataField&) { return true; });
+    std::vector<IZRDataField*> fields;
+    fields.reserve(FFields.size());
+    for (const auto& field : FFields)
+        fields.push_back(field.get());
+    return fields;
 }
 
 void TZRDataSet::ForEachField(const std::function<void(IZRDataField*)>& visit) const
@@ -165,14 +154,20 @@ void TZRDataSet::ForEachField(const std::function<void(IZRDataField*)>& visit) c
 
 QString TZRDataSet::MakeUniqueFieldName(const QString& base) const
 {
-    const QStringList retired = RetiredNames();
-    QSet<QString> taken(retired.begin(), retired.end());
-    for (const auto& field : FFields)
-        taken.insert(field->FName);
-
-    QString name = base;
-    for (int number = 2; taken.contains(name); ++number)
-        name = base + QString(" (%1)").arg(number);
+    const QSet<QString>& retired = RetiredNameSet();
+    const auto taken = [&](const QString& name) { return !FieldsNamed(name).empty() || retired.contains(name); };
+    if (!taken(base))
+        return base;
+    // The numbers are tried from the lowest that may be free, so that many fields of one name do not
+    // each try all the numbers before theirs.
+    const auto numbered = [&base](int number) {
+        return QString(base).append(u" (").append(QString::number(number)).append(u')');
+    };
+    int number = FFirstFreeNumbers.value(base, 2);
+    QString name = numbered(number);
+    while (taken(name))
+        name = numbered(++number);
+    FFirstFreeNumbers.insert(base, number);
     return name;
 }
 
@@ -181,6 +176,8 @@ IZRDataField* TZRDataSet::AddField(const QString& type, const QString& name, std
     const QString freeName = FindField(type, name) ? MakeUniqueFieldName(name) : name;
     TZRDataField& field =
         *FFields.emplace_back(std::make_unique<TZRDataField>(*this, type, freeName, std::move(properties)));
+    if (!FIndexStale)
+        FIndex.Add(field);
     field.FDetached = FClosed;
     SetModified(true);
     if (FObserver)
@@ -196,6 +193,7 @@ void TZRDataSet::RemoveField(IZRDataField* field)
     const IH<TZRDataField> removed(entry->get());
     FRemovedFields.push_back(std::move(*entry));
     FFields.erase(entry);
+    IndexChanged();
     SetModified(true);
     Detach(*removed);
 }
@@ -248,8 +246,65 @@ QStringList TZRDataSet::RetiredNames() const
 bool TZRDataSet::IsNameShared(const TZRDataField& field) const
 {
     // The older field keeps the plain name, so that a display name does not change when a field is added.
-    const auto first = std::ranges::find_if(FFields, [&field](const auto& each) { return each->FName == field.FName; });
-    return first != FFields.end() && first->get() != &field;
+    const std::span<TZRDataField* const> named = FieldsNamed(field.FName);
+    return !named.empty() && named.front() != &field;
+}
+
+void TZRDataSet::TFieldIndex::Add(TZRDataField& field)
+{
+    auto type = ByType.find(field.FTypeName);
+    if (type == ByType.end()) {
+        Types.append(field.FTypeName);
+        type = ByType.insert(field.FTypeName, {});
+    }
+    type->push_back(&field);
+    ByName[field.FName].append(&field);
+}
+
+const TZRDataSet::TFieldIndex& TZRDataSet::Index() const
+{
+    if (std::exchange(FIndexStale, false)) {
+        FIndex = {};
+        for (const auto& field : FFields)
+            FIndex.Add(*field);
+    }
+    return FIndex;
+}
+
+void TZRDataSet::IndexChanged()
+{
+    FIndexStale = true;
+    FFirstFreeNumbers.clear();
+}
+
+std::span<TZRDataField* const> TZRDataSet::FieldsNamed(const QString& name) const
+{
+    const TFieldIndex& index = Index();
+    const auto named = index.ByName.constFind(name);
+    return named == index.ByName.cend() ? std::span<TZRDataField* const>() : std::span(named->data(), named->size());
+}
+
+const std::vector<TZRDataField*>& TZRDataSet::FieldsOfType(const QString& type) const
+{
+    static const std::vector<TZRDataField*> none;
+    const TFieldIndex& index = Index();
+    const auto typed = index.ByType.constFind(type);
+    return typed == index.ByType.cend() ? none : *typed;
+}
+
+const QSet<QString>& TZRDataSet::RetiredNameSet() const
+{
+    const IH<IZRDataProperty> property = FProperties.GetProperty(RetiredNamesProperty);
+    const QByteArrayView bytes =
+        property ? QByteArrayView(property->GetData(), static_cast<qsizetype>(property->GetSize())) : QByteArrayView();
+    if (bytes != FRetiredBytes) {
+        // Anyone may rewrite the property, and a name that leaves it may be given out again.
+        FRetiredBytes = bytes.toByteArray();
+        const QStringList names = RetiredNames();
+        FRetired = QSet<QString>(names.begin(), names.end());
+        FFirstFreeNumbers.clear();
+    }
+    return FRetired;
 }
 
 void TZRDataSet::Detach(TZRDataField& field)

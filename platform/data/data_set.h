@@ -2,6 +2,12 @@
 
 #include "platform/data/data_field.h"
 
+#include <QHash>
+#include <QSet>
+#include <QVarLengthArray>
+
+#include <span>
+
 namespace zr {
 
 /// What the host needs to know of a data set that it made.
@@ -76,6 +82,25 @@ private:
     explicit TZRDataSet(IDataSetObserver* observer) : FObserver(observer) {}
     ~TZRDataSet() = default;
 
+    /// The fields by type and by name, each list oldest first. An added field goes onto the end of its lists;
+    /// any other change makes the index stale, and the next look-up builds it afresh.
+    struct TFieldIndex {
+        /// In the order of their oldest fields.
+        QStringList Types;
+        QHash<QString, std::vector<TZRDataField*>> ByType;
+        /// Most names have one field, which needs no memory of its own.
+        QHash<QString, QVarLengthArray<TZRDataField*, 1>> ByName;
+
+        void Add(TZRDataField& field);
+    };
+
+    const TFieldIndex& Index() const;
+    /// A field was removed, renamed or given another type.
+    void IndexChanged();
+    std::span<TZRDataField* const> FieldsNamed(const QString& name) const;
+    const std::vector<TZRDataField*>& FieldsOfType(const QString& type) const;
+    const QSet<QString>& RetiredNameSet() const;
+
     std::vector<IH<TZRDataField>> HoldFields() const;
     QStringList RetiredNames() const;
     bool IsNameShared(const TZRDataField& field) const;
@@ -92,6 +117,14 @@ private:
     TPropertyOwner FProperties;
     TObjectList FCompanions;
     std::vector<std::unique_ptr<TZRDataField>> FFields;
+    mutable TFieldIndex FIndex;
+    mutable bool FIndexStale = false;
+    /// For a base name, a number below which every numbered name of it is taken. Names only come while it is
+    /// kept: it is forgotten when one goes.
+    mutable QHash<QString, int> FFirstFreeNumbers;
+    /// The retired names, as parsed from the property's bytes.
+    mutable QByteArray FRetiredBytes;
+    mutable QSet<QString> FRetired;
     /// Removed fields on which somebody still has a reference.
     std::vector<std::unique_ptr<TZRDataField>> FRemovedFields;
 };

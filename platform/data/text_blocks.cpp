@@ -4,6 +4,7 @@
 #include "platform/system/ansi_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace zr::text_syntax {
@@ -11,6 +12,7 @@ namespace zr::text_syntax {
 namespace {
 
 constexpr const char* Keys[] = {Channel, Name, Width, Height, XOffset, YOffset, ValueUnits, Columns};
+constexpr const char* MatrixKeys[] = {Width, Height, XOffset, YOffset, ValueUnits};
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t LongestQuote = 40;
 
@@ -37,7 +39,7 @@ public:
             AddComment(Decoded(line.substr(1)));
         else if (hasContent && afterBlank && line.ends_with(':'))
             FInNote = true;
-        else if ((!hasContent || afterBlank) && LooksLikeTitles(line))
+        else if (((!hasContent && !DeclaresMatrix()) || (hasContent && afterBlank)) && LooksLikeTitles(line))
             AddTitles(line);
         else
             AddRow(line);
@@ -50,6 +52,12 @@ public:
     }
 
 private:
+    /// Where the comments describe a matrix, its first line is a row like any other, however it reads.
+    bool DeclaresMatrix() const
+    {
+        return std::ranges::any_of(MatrixKeys, [this](const char* key) { return FBlock.Comments.contains(key); });
+    }
+
     /// Comments that nothing has followed yet stay for the lines to come.
     void CloseBlock()
     {
@@ -117,7 +125,28 @@ private:
 
 } // namespace
 
-void ReadRow(const TRowText& row, std::span<double> cells, int decimalShift)
+QString Visible(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar character : text) {
+        if (character == u'\t')
+            shown += u"\\t";
+        else if (character.isPrint() || character == u' ')
+            shown += character;
+        else
+            shown +=
+                QString(character.unicode() < 0x100 ? "\\x%1" : "\\u%1")
+                    .arg(QString::number(character.unicode(), 16).toUpper(), character.unicode() < 0x100 ? 2 : 4, u'0');
+    }
+    return shown;
+}
+
+namespace {
+
+/// Reads the words of `row` into `cells`, each through `quick` where that can, else `ReadNumber`.
+template <class T, class Quick>
+void ReadCells(const TRowText& row, std::span<T> cells, int decimalShift, Quick quick)
 {
     const auto isBlank = [](char character) { return character == ' ' || character == '\t'; };
     const char* at = row.Text.data();
@@ -128,23 +157,50 @@ void ReadRow(const TRowText& row, std::span<double> cells, int decimalShift)
             ++at;
         if (at == end)
             break;
-        double value = 0;
-        if (const char* const after = QuickNumber(at, end, decimalShift, value)) {
+        T value = 0;
+        if (const char* const after = quick(at, end, value)) {
             at = after;
         } else {
             const std::string_view word(at, std::find_if(at, end, isBlank));
             at = word.data() + word.size();
-            const std::optional<double> slow = ParseCell(word, decimalShift);
-            if (!slow)
+            const TNumber<T> slow = ReadNumber<T>(word, decimalShift);
+            if (slow.Status != TNumberStatus::Read) {
+                const QString quoted = Visible(Decoded(word.substr(0, LongestQuote)));
                 throw TSyntaxError{row.Line,
-                                   QString("\"%1\" is not a number").arg(Decoded(word.substr(0, LongestQuote)))};
-            value = *slow;
+                                   QString(slow.Status == TNumberStatus::OutOfRange ? "\"%1\" is out of range"
+                                                                                    : "\"%1\" is not a number")
+                                       .arg(quoted),
+                                   count + 1};
+            }
+            value = slow.Value;
         }
         if (count < cells.size())
             cells[count] = value;
     }
     if (count != cells.size())
         throw TSyntaxError{row.Line, QString("expected %1 values, found %2").arg(cells.size()).arg(count)};
+}
+
+} // namespace
+
+void ReadRow(const TRowText& row, std::span<double> cells, int decimalShift)
+{
+    ReadCells(row, cells, decimalShift, [decimalShift](const char* at, const char* end, double& value) {
+        return QuickNumber(at, end, decimalShift, value);
+    });
+}
+
+void ReadRow(const TRowText& row, std::span<float> cells)
+{
+    // A whole number of up to 7 digits is a float exactly; anything else is converted from its text.
+    ReadCells(row, cells, 0, [](const char* at, const char* end, float& value) -> const char* {
+        double whole = 0;
+        const char* const after = QuickNumber(at, end, 0, whole);
+        if (!after || std::abs(whole) >= 1e7 || whole != std::trunc(whole))
+            return nullptr;
+        value = static_cast<float>(whole);
+        return after;
+    });
 }
 
 std::vector<TBlock> SplitIntoBlocks(QByteArrayView text)

@@ -10,11 +10,15 @@
 
 namespace zr::text_syntax {
 
-/// Thrown where a text breaks the format. `Line` counts from 1.
+/// Thrown where a text breaks the format. `Line` and `Column` count from 1; a column of 0 names none.
 struct TSyntaxError {
     qsizetype Line = 0;
     QString Reason;
+    std::size_t Column = 0;
 };
+
+/// `text` for a message, with its invisible characters written as escapes: "a\tb", "\x01", "\u200B".
+QString Visible(const QString& text);
 
 /// Thrown where a text holds a null byte, which no text file does.
 struct TNotText {};
@@ -49,7 +53,9 @@ struct TBlock {
 std::vector<TBlock> SplitIntoBlocks(QByteArrayView text);
 
 /// The numbers of a row, with their decimal exponents moved by `decimalShift`. Throws `TSyntaxError`
-/// for a word that is no number and for a count other than that of `cells`.
+/// for a word that is no number or out of range, with its column, and for a count other than that of `cells`.
 void ReadRow(const TRowText& row, std::span<double> cells, int decimalShift = 0);
+/// The same for cells stored as floats, each converted straight from its text.
+void ReadRow(const TRowText& row, std::span<float> cells);
 
 } // namespace zr::text_syntax

@@ -6,8 +6,11 @@
 
 #include <QByteArrayView>
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 class QIODevice;
 
@@ -18,8 +21,8 @@ namespace zr {
 class TPMatrixDataBase;
 
 /// Writes the values of a matrix's samples in the fewest digits that give each sample back: all the
-/// digits of a double, those of a float for float samples, and for integer samples those that tell
-/// the sample from its neighbours, so that a 16-bit height in steps of 0.01 nm reads "12.34".
+/// digits of a double for real and integer samples, so that a 16-bit height in steps of 1/64 nm reads
+/// "-6.359375", and those of a float for float samples ("0.1", not "0.10000000149011612").
 class TSampleText {
 public:
     explicit TSampleText(const TPMatrixDataBase& matrix);
@@ -29,13 +32,20 @@ public:
     QString Text(double raw, double value) const;
 
 private:
-    /// The digits below which no text can tell the sample apart.
-    int FirstDigits(double value) const;
+    /// The text of one of the few values that 8- and 16-bit samples can take.
+    struct TCachedText {
+        std::uint8_t Length = 0;
+        std::array<char, 24> Digits;
+    };
+
     bool GivesBack(double written, double raw) const;
 
     TDataType FType;
     TSPMAxisInfo FAxis;
     bool FPlainFloats;
+    /// Filled as the samples come, indexed from the type's lowest sample.
+    mutable std::vector<TCachedText> FCache;
+    double FLowest = 0;
 };
 
 /// Whether the field is a valid matrix or table.

@@ -6,6 +6,7 @@
 #include "platform/data/text_format.h"
 #include "platform/data/text_syntax.h"
 #include "platform/data/units.h"
+#include "platform/system/ansi_text.h"
 #include "platform/system/numbers.h"
 #include "platform/system/progress.h"
 #include "platform/system/safe_file.h"
@@ -58,6 +59,23 @@ struct TScaledReading {
     double Factor;
 };
 
+/// The unit as the record keeps it, in `room` bytes of windows-1251 ending in a zero; a unit that would be cut,
+/// or lose a character, is refused with its line.
+QString KeptUnit(const QString& unit, std::size_t room, qsizetype line)
+{
+    const QByteArray stored = ToAnsi(unit);
+    if (FromAnsi(stored) != QString(unit).replace(u'\u03BC', u'\u00B5'))
+        throw TSyntaxError{line, QString("the unit \"%1\" cannot be kept: it has a character that the stored "
+                                         "code page, windows-1251, lacks")
+                                     .arg(Visible(unit))};
+    if (std::cmp_greater(stored.size(), room - 1))
+        throw TSyntaxError{line, QString("the unit \"%1\" cannot be kept: it is longer than the %2 bytes stored")
+                                     .arg(Visible(unit))
+                                     .arg(room - 1)};
+    return unit;
+}
+
+/// The quantity of a comment, "3 nm", as a number in the unit that stores it.
 std::optional<TQuantity> ReadQuantity(const TBlock& block, const QString& key)
 {
     if (!block.Comments.contains(key))
@@ -68,21 +86,45 @@ std::optional<TQuantity> ReadQuantity(const TBlock& block, const QString& key)
     const TUnitChange unit = StoredUnit(match.captured(2));
     const TScaledReading reading(unit);
     const QByteArray number = match.captured(1).toLatin1();
-    const std::optional<double> value =
-        ParseCell({number.constData(), static_cast<std::size_t>(number.size())}, reading.Shift);
-    if (!value || !std::isfinite(static_cast<float>(*value * reading.Factor)))
-        throw TSyntaxError{comment.Line, QString("\"%1\" is not a length").arg(comment.Value)};
-    return TQuantity{*value * reading.Factor, unit.Unit};
+    const TNumber<double> value =
+        ReadNumber<double>({number.constData(), static_cast<std::size_t>(number.size())}, reading.Shift);
+    if (!match.hasMatch() || value.Status == TNumberStatus::NotANumber)
+        throw TSyntaxError{comment.Line, QString("\"%1\" is not a length").arg(Visible(comment.Value))};
+    // A length that is not zero must not become one, however small it is.
+    const qsizetype mark = number.toLower().indexOf('e');
+    const QByteArrayView digits = QByteArrayView(number).first(mark < 0 ? number.size() : mark);
+    const bool vanished =
+        value.Value == 0 && std::ranges::any_of(digits, [](char digit) { return digit >= '1' && digit <= '9'; });
+    if (value.Status == TNumberStatus::OutOfRange || vanished)
+        throw TSyntaxError{comment.Line, QString("\"%1\" is out of range").arg(Visible(comment.Value))};
+    return TQuantity{value.Value * reading.Factor, KeptUnit(unit.Unit, sizeof(TSPMAxisInfo::Unit), comment.Line)};
+}
+
+/// `value` as the float that a record stores, which must not overflow, nor turn to 0 where it was not.
+float StoredFloat(double value, const TComment& comment)
+{
+    const auto stored = static_cast<float>(value);
+    if (!std::isfinite(stored) || (stored == 0 && value != 0))
+        throw TSyntaxError{comment.Line, QString("\"%1\" is out of range").arg(Visible(comment.Value))};
+    return stored;
 }
 
 TSPMAxisInfo ReadAxis(const TBlock& block, const QString& name, const QString& extentKey, const QString& offsetKey,
                       int count)
 {
-    const TQuantity extent =
-        ReadQuantity(block, extentKey).value_or(TQuantity{static_cast<double>(count), DefaultUnit});
-    TSPMAxisInfo axis = MakeAxisInfo(name, extent.Unit, AxisScale(extent.Value, count));
-    if (const std::optional<TQuantity> offset = ReadQuantity(block, offsetKey))
-        axis.StartPoint = static_cast<float>(offset->Value * UnitFactor(offset->Unit, extent.Unit).value_or(1));
+    const std::optional<TQuantity> extent = ReadQuantity(block, extentKey);
+    const QString unit = extent ? extent->Unit : DefaultUnit;
+    TSPMAxisInfo axis = MakeAxisInfo(name, unit);
+    // The record keeps the scale, so that is what must fit, not the extent.
+    axis.Scale = extent ? StoredFloat(extent->Value / count, block.Comments[extentKey]) : 1.0F;
+    if (const std::optional<TQuantity> offset = ReadQuantity(block, offsetKey)) {
+        const TComment& comment = block.Comments[offsetKey];
+        // A bare number is in the axis's unit.
+        const std::optional<double> factor = offset->Unit.isEmpty() ? 1.0 : UnitFactor(offset->Unit, unit);
+        if (!factor)
+            throw TSyntaxError{comment.Line, QString("\"%1\" is not a length in %2").arg(Visible(comment.Value), unit)};
+        axis.StartPoint = StoredFloat(offset->Value * *factor, comment);
+    }
     return axis;
 }
 
@@ -131,6 +173,7 @@ TReadField ReadMatrix(const TBlock& block)
         throw TSyntaxError{block.FirstLine,
                            QString("a matrix has at most %1 rows and columns").arg(TPMatrixDataBase::MaxSize)};
     const QString unitText = block.Comments.contains(ValueUnits) ? block.Comments[ValueUnits].Value : DefaultUnit;
+    KeptUnit(StoredUnit(unitText).Unit, sizeof(TSPMAxisInfo::Unit), block.Comments.value(ValueUnits).Line);
     const TUnitChange unit = unitText == "m" ? ConvertPhisicalValue(unitText, DefaultUnit) : StoredUnit(unitText);
     const TScaledReading reading(unit);
 
@@ -155,11 +198,12 @@ TReadField ReadMatrix(const TBlock& block)
     return field;
 }
 
-TTableColumnInfo ReadTitle(const QString& title)
+TTableColumnInfo ReadTitle(const QString& title, qsizetype line)
 {
     const qsizetype comma = title.lastIndexOf(',');
     const QString name = title.left(comma).trimmed();
-    return MakeColumnInfo(name, name, comma < 0 ? QString() : title.sliced(comma + 1).trimmed());
+    const QString unit = comma < 0 ? QString() : title.sliced(comma + 1).trimmed();
+    return MakeColumnInfo(name, name, KeptUnit(unit, sizeof(TTableColumnInfo::Unit), line));
 }
 
 TReadField ReadTable(const TBlock& block, const QString& defaultName, IZRDataSet& aside)
@@ -174,21 +218,18 @@ TReadField ReadTable(const TBlock& block, const QString& defaultName, IZRDataSet
     table.SetNumRows(static_cast<int>(block.Rows()));
     std::vector<std::span<float>> columns;
     for (int column = 0; column < table.GetNumColumns(); ++column) {
-        table.SetColumnInfo(column, ReadTitle(block.Titles.value(column, QString("Column %1").arg(column + 1))));
+        table.SetColumnInfo(
+            column, ReadTitle(block.Titles.value(column, QString("Column %1").arg(column + 1)), block.FirstLine));
         columns.push_back(table.GetColumn(column));
     }
-    std::vector<double> row(block.Columns);
-    ReadRows(
-        block, 0, [&](std::size_t) { return std::span(row); },
-        [&](std::size_t at, std::span<double> cells) {
-            for (std::size_t column = 0; column < cells.size(); ++column) {
-                const auto cell = static_cast<float>(cells[column]);
-                if (std::isfinite(cells[column]) && std::isinf(cell))
-                    throw TSyntaxError{block.RowTexts[at].Line,
-                                       QString("the table's value %1 is too large").arg(ExactText(cells[column]))};
-                columns[column][at] = cell;
-            }
-        });
+    std::vector<float> row(block.Columns);
+    for (std::size_t at = 0; at < block.Rows(); ++at) {
+        ReadRow(block.RowTexts[at], row);
+        for (std::size_t column = 0; column < row.size(); ++column)
+            columns[column][at] = row[column];
+        if (at % 64 == 63 && ReportProgress(100.0 * static_cast<double>(at) / static_cast<double>(block.Rows())))
+            throw TSyntaxError{block.RowTexts[at].Line, StoppedReason};
+    }
     return {.Table = table.GetField()};
 }
 
@@ -225,6 +266,9 @@ TStatus ReadFieldsFromText(QByteArrayView text, IZRDataSet& target, const QStrin
             fields.push_back(IsTable(block) ? ReadTable(block, QFileInfo(sourceName).completeBaseName(), *tables)
                                             : ReadMatrix(block));
             rows += block.Rows();
+            // A text of many small fields is long in its fields rather than in the rows of one.
+            if (ReportProgress(100))
+                throw TSyntaxError{block.FirstLine, StoppedReason};
         }
     } catch (const TNotText&) {
         return notText();
@@ -234,7 +278,9 @@ TStatus ReadFieldsFromText(QByteArrayView text, IZRDataSet& target, const QStrin
             return notText();
         if (error.Reason == StoppedReason)
             return CannotRead(sourceName, StoppedReason);
-        return CannotRead(sourceName, QString("line %1: %2").arg(error.Line).arg(error.Reason));
+        const QString place = error.Column == 0 ? QString("line %1").arg(error.Line)
+                                                : QString("line %1, column %2").arg(error.Line).arg(error.Column);
+        return CannotRead(sourceName, place + ": " + error.Reason);
     }
     for (TReadField& field : fields) {
         if (field.Table)

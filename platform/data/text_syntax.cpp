@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <type_traits>
 
 namespace zr::text_syntax {
 
@@ -20,16 +22,9 @@ std::string_view TakeWord(std::string_view& line)
 
 namespace {
 
-constexpr std::size_t LongestNumber = 64;
+/// Numbers up to this length are worked on in a buffer on the stack.
+constexpr std::size_t ShortNumber = 64;
 constexpr long long FarthestExponent = 1'000'000;
-
-std::optional<double> ConvertedNumber(std::string_view text)
-{
-    double value = 0;
-    const char* const end = text.data() + text.size();
-    const std::from_chars_result result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
-}
 
 bool IsNamedValue(std::string_view text)
 {
@@ -38,53 +33,113 @@ bool IsNamedValue(std::string_view text)
     return !text.empty() && std::string_view("nNiI").find(text.front()) != std::string_view::npos;
 }
 
-/// `text` with its exponent moved by `shift`, written into `buffer`; nothing when the exponent is no integer.
-std::optional<std::string_view> ShiftedNumber(std::string_view text, int shift, std::span<char> buffer)
+/// The exponent after "e" or "E", clamped far beyond any type either way; nothing when it is no integer.
+std::optional<long long> ExponentOf(std::string_view digits)
 {
+    if (digits.starts_with('+') && !digits.starts_with("+-"))
+        digits.remove_prefix(1);
     long long exponent = 0;
-    const std::size_t mark = text.find_first_of("eE");
-    if (mark != std::string_view::npos) {
-        std::string_view digits = text.substr(mark + 1);
-        if (digits.starts_with('+') && !digits.starts_with("+-"))
-            digits.remove_prefix(1);
-        const char* const end = digits.data() + digits.size();
-        if (const auto [ptr, ec] = std::from_chars(digits.data(), end, exponent); ec != std::errc() || ptr != end)
-            return std::nullopt;
-        // Far beyond any double either way, and the shift must not overflow.
-        exponent = std::clamp(exponent, -FarthestExponent, FarthestExponent);
-        text = text.substr(0, mark);
+    const char* const end = digits.data() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.data(), end, exponent);
+    if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range) || digits.empty())
+        return std::nullopt;
+    if (ec == std::errc::result_out_of_range)
+        exponent = digits.starts_with('-') ? -FarthestExponent : FarthestExponent;
+    return std::clamp(exponent, -FarthestExponent, FarthestExponent);
+}
+
+/// Whether a number in the form that `from_chars` takes, which it found beyond the range of its type, is so
+/// large rather than so small: the place of its first digit other than zero, plus its exponent.
+bool IsHuge(std::string_view text)
+{
+    const std::size_t mark = std::min(text.find_first_of("eE"), text.size());
+    const long long exponent = mark < text.size() ? ExponentOf(text.substr(mark + 1)).value_or(0) : 0;
+    const std::string_view mantissa = text.substr(0, mark);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return false;
+    const long long place =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    return place + exponent >= 0;
+}
+
+template <class T>
+TNumber<T> Converted(std::string_view text)
+{
+    T value = 0;
+    const char* const end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, value);
+    if (result.ptr != end)
+        return {};
+    if (result.ec == std::errc::result_out_of_range) {
+        if (IsHuge(text))
+            return {0, TNumberStatus::OutOfRange};
+        return {text.starts_with('-') ? -T{0} : T{0}, TNumberStatus::Read};
     }
-    char* const start = buffer.data();
-    char* out = std::ranges::copy(text, start).out;
+    return result.ec == std::errc() ? TNumber<T>{value, TNumberStatus::Read} : TNumber<T>{};
+}
+
+/// Room for `text` with its exponent written out.
+constexpr std::size_t NormalRoom(std::size_t size)
+{
+    return size + 24;
+}
+
+/// `text` with "." for "," and its exponent moved by `shift`, written into `buffer`, which has
+/// `NormalRoom(text.size())` characters; nothing when the exponent is no integer.
+std::optional<std::string_view> Normalise(std::string_view text, int shift, char* buffer)
+{
+    char* out = std::ranges::replace_copy(text, buffer, ',', '.').out;
+    if (shift == 0 || IsNamedValue(text))
+        return std::string_view(buffer, out);
+    long long exponent = 0;
+    const std::string_view copied(buffer, out);
+    if (const std::size_t mark = copied.find_first_of("eE"); mark != std::string_view::npos) {
+        const std::optional<long long> written = ExponentOf(copied.substr(mark + 1));
+        if (!written)
+            return std::nullopt;
+        exponent = *written;
+        out = buffer + mark;
+    }
     *out++ = 'e';
-    out = std::to_chars(out, start + buffer.size(), exponent + shift).ptr;
-    return std::string_view(start, out);
+    out = std::to_chars(out, buffer + NormalRoom(text.size()), exponent + shift).ptr;
+    return std::string_view(buffer, out);
 }
 
 } // namespace
 
-std::optional<double> ParseCell(std::string_view word, int decimalShift)
+template <class T>
+TNumber<T> ReadNumber(std::string_view word, int decimalShift)
 {
     if (word.starts_with('+') && !word.starts_with("+-"))
         word.remove_prefix(1);
     const char* const end = word.data() + word.size();
-    if (double quick = 0; QuickNumber(word.data(), end, decimalShift, quick) == end)
-        return quick;
+    // The quick reading gives the double nearest to the number; a float from it would be rounded twice.
+    if constexpr (std::is_same_v<T, double>) {
+        if (double quick = 0; QuickNumber(word.data(), end, decimalShift, quick) == end)
+            return {quick, TNumberStatus::Read};
+    }
+    if (word.find(',') == word.npos && (decimalShift == 0 || IsNamedValue(word)))
+        return Converted<T>(word);
+    std::array<char, NormalRoom(ShortNumber)> onStack{};
+    std::string onHeap;
+    char* buffer = onStack.data();
+    if (word.size() > ShortNumber) {
+        onHeap.resize(NormalRoom(word.size()));
+        buffer = onHeap.data();
+    }
+    const std::optional<std::string_view> normal = Normalise(word, decimalShift, buffer);
+    return normal ? Converted<T>(*normal) : TNumber<T>{};
+}
 
-    const bool hasComma = word.find(',') != word.npos;
-    if (!hasComma && (decimalShift == 0 || IsNamedValue(word)))
-        return ConvertedNumber(word);
-    if (word.size() > LongestNumber)
-        return std::nullopt;
+template TNumber<double> ReadNumber(std::string_view, int);
+template TNumber<float> ReadNumber(std::string_view, int);
 
-    std::array<char, LongestNumber> withPoint{};
-    std::ranges::replace_copy(word, withPoint.begin(), ',', '.');
-    const std::string_view text(withPoint.data(), word.size());
-    if (decimalShift == 0 || IsNamedValue(text))
-        return ConvertedNumber(text);
-    std::array<char, LongestNumber + 24> shifted{};
-    const std::optional<std::string_view> moved = ShiftedNumber(text, decimalShift, shifted);
-    return moved ? ConvertedNumber(*moved) : std::nullopt;
+std::optional<double> ParseCell(std::string_view word, int decimalShift)
+{
+    const TNumber<double> number = ReadNumber<double>(word, decimalShift);
+    return number.Status == TNumberStatus::Read ? std::optional(number.Value) : std::nullopt;
 }
 
 std::optional<int> DecimalExponent(double factor)

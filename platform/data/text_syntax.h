@@ -22,9 +22,25 @@ inline constexpr char Columns[] = "Columns";
 /// Takes the next run of characters other than blanks and tabs from the front of `line`; empty at its end.
 std::string_view TakeWord(std::string_view& line);
 
-/// A number with "." or ",", or "nan" or "inf". Unlike `ParseReal` it is quick enough for millions of cells.
-/// `decimalShift` is added to the number's decimal exponent before it is converted, so that
-/// "1.3696e-08" with 9 is exactly 13.696, where 1.3696e-08 x 1e9 would be 13.696000000000002.
+/// How reading a number went.
+enum class TNumberStatus { Read, NotANumber, OutOfRange };
+
+template <class T>
+struct TNumber {
+    T Value = 0;
+    TNumberStatus Status = TNumberStatus::NotANumber;
+};
+
+/// A number with "." or ",", or "nan" or "inf", of any length, in the type `T` that stores it: converted once,
+/// so that it is rounded once. `decimalShift` is added to the number's decimal exponent before it is converted,
+/// so that "1.3696e-08" with 9 is exactly 13.696, where 1.3696e-08 x 1e9 would be 13.696000000000002. A number
+/// beyond the range of `T` is out of range; one too small for it reads as the nearest value it has.
+template <class T>
+TNumber<T> ReadNumber(std::string_view word, int decimalShift = 0);
+extern template TNumber<double> ReadNumber(std::string_view, int);
+extern template TNumber<float> ReadNumber(std::string_view, int);
+
+/// `ReadNumber` for a double, where it is one. Unlike `ParseReal` it is quick enough for millions of cells.
 std::optional<double> ParseCell(std::string_view word, int decimalShift = 0);
 
 /// Reads the number at `at` the quick way, with `decimalShift` as in `ParseCell`, where that can be
@@ -47,10 +63,17 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
     auto count = at - first;
     // A whole number that a blank or the end follows, the most common cell of all, needs none of the
     // checks for a fraction and an exponent below.
-    if (decimalShift == 0 && count != 0 && count <= 15 && (at == end || *at == ' ' || *at == '\t')) {
+    if (count != 0 && count <= 15 && (at == end || *at == ' ' || *at == '\t')) {
         const auto magnitude = static_cast<double>(mantissa);
-        value = negative ? -magnitude : magnitude;
-        return at;
+        if (decimalShift == 0) {
+            value = negative ? -magnitude : magnitude;
+            return at;
+        }
+        if (decimalShift >= -largestPower && decimalShift <= largestPower) {
+            value = decimalShift < 0 ? magnitude / powers[-decimalShift] : magnitude * powers[decimalShift];
+            value = negative ? -value : value;
+            return at;
+        }
     }
     if (at != end && (*at == '.' || *at == ',')) {
         const char* const fraction = ++at;

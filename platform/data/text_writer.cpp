@@ -1,4 +1,5 @@
 #include "platform/data/matrix_data.h"
+#include "platform/data/sample_type.h"
 #include "platform/data/table_data.h"
 #include "platform/data/text_format.h"
 #include "platform/data/text_syntax.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace zr {
 
@@ -147,13 +149,29 @@ private:
 TSampleText::TSampleText(const TPMatrixDataBase& matrix)
     : FType(matrix.GetMatrixDataType()), FAxis(matrix.GetZAxis()),
       FPlainFloats(FType == dt4r && FAxis.Scale == 1 && FAxis.StartPoint == 0 && FAxis.Deskew == 0)
-{}
+{
+    VisitSampleType(FType, [&]<class T>(T) {
+        if constexpr (std::is_integral_v<T> && sizeof(T) <= 2) {
+            FLowest = std::numeric_limits<T>::lowest();
+            FCache.resize(std::size_t{1} << (8 * sizeof(T)));
+        }
+    });
+}
 
 void TSampleText::Append(std::string& out, double raw, double value) const
 {
     char text[32];
     char* const end = std::end(text);
-    if (FType == dt8r || !std::isfinite(value)) {
+    if (!FCache.empty()) {
+        TCachedText& cached = FCache[static_cast<std::size_t>(raw - FLowest)];
+        if (cached.Length == 0) {
+            const char* const last = std::to_chars(cached.Digits.begin(), cached.Digits.end(), value).ptr;
+            cached.Length = static_cast<std::uint8_t>(last - cached.Digits.data());
+        }
+        out.append(cached.Digits.data(), cached.Length);
+        return;
+    }
+    if (FType != dt4r || !std::isfinite(value)) {
         out.append(text, std::to_chars(text, end, value).ptr);
         return;
     }
@@ -161,7 +179,9 @@ void TSampleText::Append(std::string& out, double raw, double value) const
         out.append(text, std::to_chars(text, end, static_cast<float>(raw)).ptr);
         return;
     }
-    for (int digits = FirstDigits(value); digits < std::numeric_limits<double>::max_digits10; ++digits) {
+    // Below a float's decimal digits no text tells a float sample apart from its neighbours.
+    for (int digits = value == 0 ? 1 : std::numeric_limits<float>::digits10;
+         digits < std::numeric_limits<double>::max_digits10; ++digits) {
         char* const last = std::to_chars(text, end, value, std::chars_format::general, digits).ptr;
         double written = 0;
         std::from_chars(text, last, written);
@@ -180,21 +200,11 @@ QString TSampleText::Text(double raw, double value) const
     return QString::fromLatin1(text.data(), std::ssize(text));
 }
 
-int TSampleText::FirstDigits(double value) const
-{
-    const double step = FType == dt4r ? std::abs(value) * std::numeric_limits<float>::epsilon()
-                                      : std::abs(static_cast<double>(FAxis.Scale));
-    if (value == 0 || !(step > 0))
-        return 1;
-    return std::clamp(static_cast<int>(std::floor(std::log10(std::abs(value) / step))), 1, 16);
-}
-
 bool TSampleText::GivesBack(double written, double raw) const
 {
     if (FAxis.Scale == 0)
         return written == AxisIndexToValue(FAxis, raw);
-    const double sample = (written - FAxis.StartPoint) / FAxis.Scale - FAxis.Deskew;
-    return FType == dt4r ? static_cast<float>(sample) == static_cast<float>(raw) : std::round(sample) == raw;
+    return static_cast<float>(AxisValueToIndex(FAxis, written)) == static_cast<float>(raw);
 }
 
 bool HasTextForm(IZRDataField* field)

@@ -91,13 +91,15 @@ struct TFieldRecord {
 };
 
 /// Reads the content of a data set, all but its stored checksum, from a device in pieces: the checksum runs over
-/// the pieces as they come and each property's bytes go straight into their own buffer, so that a large file is
-/// never held twice. Tells `ReportProgress` how far it is.
+/// each piece as it comes, while it is in the processor's cache, and the many small numbers and names of a file
+/// of many fields are taken from the piece rather than from the device one by one. A property's bytes go from the
+/// piece straight into their own buffer, so that a large file is never held twice. Tells `ReportProgress` how far
+/// it is.
 ///
 /// A read that finds fewer bytes than it asks for fails the reader for good, and gives zeros or nothing.
 class TVrxReader {
 public:
-    TVrxReader(QIODevice& device, qint64 contentSize) : FDevice(device), FSize(contentSize), FLeft(contentSize) {}
+    TVrxReader(QIODevice& device, qint64 contentSize) : FDevice(device), FSize(contentSize), FUnread(contentSize) {}
 
     explicit operator bool() const { return !FFailed; }
     bool Stopped() const { return FStopped; }
@@ -107,7 +109,7 @@ public:
     T Read()
     {
         T value{};
-        ReadInto(&value, sizeof value);
+        ReadInto(reinterpret_cast<char*>(&value), sizeof value);
         return value;
     }
 
@@ -120,17 +122,14 @@ public:
         return bytes;
     }
 
-    /// Through a piece that stays in the processor's cache, so that the block's memory is written once.
     std::vector<std::byte> ReadByteBlock()
     {
         const std::size_t size = BlockSize();
         std::vector<std::byte> bytes;
         bytes.reserve(size);
-        std::vector<std::byte> piece(std::min<std::size_t>(size, PieceSize));
-        while (bytes.size() < size && !FFailed) {
-            const std::size_t count = std::min(piece.size(), size - bytes.size());
-            ReadInto(piece.data(), static_cast<qint64>(count));
-            bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count));
+        while (bytes.size() < size && Fill()) {
+            const auto piece = std::as_bytes(TakeBuffered(size - bytes.size()));
+            bytes.insert(bytes.end(), piece.begin(), piece.end());
         }
         if (FFailed)
             bytes.clear();
@@ -140,64 +139,85 @@ public:
     /// Takes the rest of the content into the checksum; false when the user stops or the device fails.
     bool Finish()
     {
+        FFailed = false;
+        FAt = FPiece.size();
+        while (FUnread > 0 && Fill())
+            FAt = FPiece.size();
+        const bool whole = !FFailed;
         FFailed = true;
-        std::vector<char> scratch(static_cast<std::size_t>(std::min(FLeft, PieceSize)));
-        while (FLeft > 0 && !FStopped) {
-            if (!Take(scratch.data(), std::min<qint64>(FLeft, std::ssize(scratch))))
-                return false;
-        }
-        return !FStopped;
+        return whole;
     }
 
-    bool AtEnd() const { return FLeft == 0; }
+    bool AtEnd() const { return FUnread == 0 && FAt == FPiece.size(); }
 
 private:
-    /// Each piece is checksummed while it is still in the processor's cache.
     static constexpr qint64 PieceSize = qint64{1} << 20;
+
+    qint64 Left() const { return FUnread + std::ssize(FPiece) - static_cast<qint64>(FAt); }
 
     /// The size that a block gives itself, if the content holds that many bytes after it; 0 otherwise.
     std::size_t BlockSize()
     {
         const auto size = Read<std::uint64_t>();
-        if (size > static_cast<std::uint64_t>(FLeft))
+        if (size > static_cast<std::uint64_t>(Left()))
             FFailed = true;
         return FFailed ? 0 : static_cast<std::size_t>(size);
     }
 
-    void ReadInto(void* data, qint64 count)
+    void ReadInto(char* data, qint64 count)
     {
-        if (FFailed || count > FLeft) {
+        if (FFailed || count > Left()) {
             FFailed = true;
             return;
         }
-        auto* target = static_cast<char*>(data);
-        for (qint64 done = 0; done < count && !FFailed;) {
-            const qint64 piece = std::min(PieceSize, count - done);
-            FFailed = !Take(target + done, piece);
-            done += piece;
+        for (qint64 done = 0; done < count && Fill();) {
+            const std::span<const char> piece = TakeBuffered(static_cast<std::size_t>(count - done));
+            std::ranges::copy(piece, data + done);
+            done += std::ssize(piece);
         }
     }
 
-    /// Reads `count` bytes of the content, extending the checksum over them.
-    bool Take(char* data, qint64 count)
+    /// Up to `count` bytes of the piece at hand.
+    std::span<const char> TakeBuffered(std::size_t count)
     {
-        if (FDevice.read(data, count) != count)
+        const std::span<const char> taken = std::span(FPiece).subspan(FAt, std::min(count, FPiece.size() - FAt));
+        FAt += taken.size();
+        return taken;
+    }
+
+    /// Whether bytes are at hand, reading the next piece of the content when the last is used up.
+    bool Fill()
+    {
+        if (FFailed)
             return false;
-        FLeft -= count;
-        FChecksum = ExtendChecksum(FChecksum, {data, count});
-        FDone += count;
-        if (FDone - FReported >= PieceSize * 4 || FLeft == 0) {
-            FReported = FDone;
-            FStopped = FStopped || ReportProgress(100.0 * static_cast<double>(FDone) / static_cast<double>(FSize));
+        if (FAt < FPiece.size())
+            return true;
+        const qint64 count = std::min(FUnread, PieceSize);
+        FPiece.resize(static_cast<std::size_t>(count));
+        FAt = 0;
+        if (count == 0 || FDevice.read(FPiece.data(), count) != count) {
+            FPiece.clear();
+            FFailed = true;
+            return false;
         }
-        return !FStopped;
+        FUnread -= count;
+        FChecksum = ExtendChecksum(FChecksum, {FPiece.data(), count});
+        const qint64 done = FSize - FUnread;
+        if (done - FReported >= PieceSize * 4 || FUnread == 0) {
+            FReported = done;
+            FStopped = FStopped || ReportProgress(100.0 * static_cast<double>(done) / static_cast<double>(FSize));
+        }
+        FFailed = FStopped;
+        return !FFailed;
     }
 
     QIODevice& FDevice;
     qint64 FSize;
-    qint64 FLeft;
-    qint64 FDone = 0;
+    /// Bytes of the content that are still on the device.
+    qint64 FUnread;
     qint64 FReported = 0;
+    std::vector<char> FPiece;
+    std::size_t FAt = 0;
     std::uint32_t FChecksum = 0;
     bool FFailed = false;
     bool FStopped = false;
@@ -225,42 +245,70 @@ std::vector<TFieldRecord> ReadFields(TVrxReader& reader)
     return fields;
 }
 
+/// Adds what was read to `target`, or on a stop nothing. Each field meets its companions as it comes, which for
+/// many fields takes a while.
+TStatus AddContent(std::vector<TPropertyValue> properties, std::vector<TFieldRecord> fields, IZRDataSet& target,
+                   const QString& sourceName)
+{
+    QStringList addedProperties;
+    for (TPropertyValue& property : properties) {
+        if (!target.Properties().Has(property.Name)) {
+            target.Properties().CreateProperty(property.Name, 0)->SetData(std::move(property.Bytes));
+            addedProperties.append(property.Name);
+        }
+    }
+    constexpr std::size_t reportEvery = 64;
+    std::vector<IH<IZRDataField>> added;
+    added.reserve(fields.size());
+    for (TFieldRecord& field : fields) {
+        added.emplace_back(target.AddField(field.Type, field.Name, std::move(field.Properties)));
+        if ((added.size() % reportEvery == 0 || added.size() == fields.size())
+            && ReportProgress(100.0 * static_cast<double>(added.size()) / static_cast<double>(fields.size()))) {
+            for (const IH<IZRDataField>& each : added)
+                target.RemoveField(each);
+            for (const QString& name : addedProperties)
+                target.Properties().DeleteProperty(name);
+            return CannotRead(sourceName, StoppedReason);
+        }
+    }
+    return TStatus::Ok();
+}
+
 /// Decodes a data set from `device`, whose next `size` bytes are all of the file.
 TStatus DecodeVrx(QIODevice& device, qint64 size, IZRDataSet& target, const QString& sourceName)
 {
     if (!device.peek(Signature.size()).startsWith(Signature))
         return CannotRead(sourceName, "it is not a Vrx data set");
+    // The bytes take the most time, unless there are many small fields.
+    constexpr double readingShare = 80;
     constexpr qsizetype checksumSize = sizeof(std::uint32_t);
-    TVrxReader reader(device, std::max<qint64>(size - checksumSize, 0));
-    reader.Read<std::array<char, Signature.size()>>();
-    const bool newer = reader.Read<std::uint32_t>() > Version;
     std::vector<TPropertyValue> properties;
     std::vector<TFieldRecord> fields;
-    if (!newer && reader) {
-        properties = ReadProperties(reader);
-        fields = ReadFields(reader);
+    {
+        const TProgressScope reading(0, readingShare);
+        TVrxReader reader(device, std::max<qint64>(size - checksumSize, 0));
+        reader.Read<std::array<char, Signature.size()>>();
+        const bool newer = reader.Read<std::uint32_t>() > Version;
+        if (!newer && reader) {
+            properties = ReadProperties(reader);
+            fields = ReadFields(reader);
+        }
+        // Whatever went wrong, a damaged file is told as such: the checksum takes in the rest first.
+        const bool parsed = reader && reader.AtEnd();
+        if (!parsed && !reader.Finish())
+            return CannotRead(sourceName, reader.Stopped() ? StoppedReason : "it is damaged or cut short");
+        if (reader.Stopped())
+            return CannotRead(sourceName, StoppedReason);
+        std::uint32_t stored = 0;
+        if (device.read(reinterpret_cast<char*>(&stored), checksumSize) != checksumSize || stored != reader.Checksum())
+            return CannotRead(sourceName, "it is damaged or cut short (the checksum does not match)");
+        if (newer)
+            return CannotRead(sourceName, "it was written by a newer version of the program");
+        if (!parsed)
+            return CannotRead(sourceName, "it is damaged (its sizes do not add up)");
     }
-    // Whatever went wrong, a damaged file is told as such: the checksum takes in the rest first.
-    const bool parsed = reader && reader.AtEnd();
-    if (!parsed && !reader.Finish())
-        return CannotRead(sourceName, reader.Stopped() ? StoppedReason : "it is damaged or cut short");
-    if (reader.Stopped())
-        return CannotRead(sourceName, StoppedReason);
-    std::uint32_t stored = 0;
-    if (device.read(reinterpret_cast<char*>(&stored), checksumSize) != checksumSize || stored != reader.Checksum())
-        return CannotRead(sourceName, "it is damaged or cut short (the checksum does not match)");
-    if (newer)
-        return CannotRead(sourceName, "it was written by a newer version of the program");
-    if (!parsed)
-        return CannotRead(sourceName, "it is damaged (its sizes do not add up)");
-
-    for (TPropertyValue& property : properties) {
-        if (!target.Properties().Has(property.Name))
-            target.Properties().CreateProperty(property.Name, 0)->SetData(std::move(property.Bytes));
-    }
-    for (TFieldRecord& field : fields)
-        target.AddField(field.Type, field.Name, std::move(field.Properties));
-    return TStatus::Ok();
+    const TProgressScope adding(readingShare, 100);
+    return AddContent(std::move(properties), std::move(fields), target, sourceName);
 }
 
 } // namespace

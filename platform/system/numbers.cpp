@@ -40,4 +40,15 @@ QString ExactText(float value)
     return ShortestText(value);
 }
 
+double DecimalOf(float value)
+{
+    if (!std::isfinite(value))
+        return value;
+    char text[32];
+    const char* end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    double decimal = value;
+    std::from_chars(text, end, decimal);
+    return decimal;
+}
+
 } // namespace zr

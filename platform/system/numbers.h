@@ -45,4 +45,8 @@ std::optional<int> ParseInt(QStringView text);
 QString ExactText(double value);
 QString ExactText(float value);
 
+/// The double of the shortest decimal that reads back as `value`: 0.05f gives 0.05, not 0.0500000007. Scales are
+/// stored as floats; products of them, such as areas, keep the decimals that the user typed.
+double DecimalOf(float value);
+
 } // namespace zr

@@ -55,12 +55,14 @@ double TGQAxis::ValueToPixel(double value, const QRect& plot) const
     double share = HasExtent(FMinimum, FMaximum) ? (value - FMinimum) / (FMaximum - FMinimum) : 0.5;
     if (FReversed)
         share = 1 - share;
-    return IsVertical() ? plot.bottom() - share * Length(plot) : plot.left() + share * Length(plot);
+    const auto [start, length] = Span(plot);
+    return IsVertical() ? start - share * length : start + share * length;
 }
 
 double TGQAxis::PixelToValue(double pixel, const QRect& plot) const
 {
-    const double share = (IsVertical() ? plot.bottom() - pixel : pixel - plot.left()) / Length(plot);
+    const auto [start, length] = Span(plot);
+    const double share = length > 0 ? (IsVertical() ? start - pixel : pixel - start) / length : 0.5;
     return std::lerp(FMinimum, FMaximum, FReversed ? 1 - share : share);
 }
 
@@ -72,7 +74,7 @@ std::vector<TAxisTick> TGQAxis::Ticks(const QRect& plot) const
         return {{FMinimum, LoneTickLabel(FMinimum)}};
 
     const auto [low, high] = std::minmax(FMinimum, FMaximum);
-    const double perPixel = (high - low) / Length(plot);
+    const double perPixel = (high - low) / std::max(Span(plot).second, 1.0);
     const int gap = IsVertical() ? 1 : QFontMetrics(FFont).height() * 2 / 3;
 
     // From the finest step up, until the labels have room and are as sparse as wanted. Round steps are up to 2.5
@@ -162,6 +164,17 @@ void TGQAxis::DrawLineAt(QPainter& painter, const QRect& plot, double value, con
 int TGQAxis::Length(const QRect& plot) const
 {
     return std::max(1, (IsVertical() ? plot.height() : plot.width()) - 1);
+}
+
+// Pixel p covers p to p + 1, so the centre of a cell that runs from a to b lies in pixel (a + b) / 2 - 0.5.
+std::pair<double, double> TGQAxis::Span(const QRect& plot) const
+{
+    if (FCellCount == 0)
+        return {IsVertical() ? plot.bottom() : plot.left(), Length(plot)};
+    const int extent = IsVertical() ? plot.height() : plot.width();
+    const double halfCell = 0.5 * extent / FCellCount;
+    const double length = extent - 2 * halfCell;
+    return {IsVertical() ? plot.bottom() + 0.5 - halfCell : plot.left() - 0.5 + halfCell, length};
 }
 
 int TGQAxis::ScaleThickness(const QRect& plot) const

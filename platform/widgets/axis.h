@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QRect>
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -53,6 +55,11 @@ public:
     /// A reversed axis grows downwards or to the left.
     bool IsReversed() const { return FReversed; }
     void SetReversed(bool reversed) { Assign(FReversed, reversed); }
+
+    /// With `count` cells, such as the samples of a picture, the plot area is cut into that many equal cells, and
+    /// the minimum and maximum lie at the centres of the first and the last; with 0, as at first, at its ends.
+    int CellCount() const { return FCellCount; }
+    void SetCellCount(int count) { Assign(FCellCount, std::max(count, 0)); }
 
     /// About how many pixels lie between two labels; more where they would touch.
     void SetLabelSpacing(int pixels) { Assign(FLabelSpacing, pixels); }
@@ -107,6 +114,8 @@ protected:
 
 private:
     int Length(const QRect& plot) const;
+    /// The pixel of the minimum and the pixels from it to the maximum, when the axis is not reversed.
+    std::pair<double, double> Span(const QRect& plot) const;
     int ScaleThickness(const QRect& plot) const;
     int LabelExtent(const std::vector<TAxisTick>& ticks) const;
     QRect Band(const QRect& plot, int distance, int depth) const;
@@ -121,6 +130,7 @@ private:
     bool FReversed = false;
     bool FGridVisible = false;
     int FLabelSpacing;
+    int FCellCount = 0;
     TColor FColor = clBlack;
     QFont FFont;
 };

@@ -135,11 +135,13 @@ void TNodesGrid::ApplyNodeCell(int row, int column, const QString& text)
     if (row >= std::ssize(FNodes) || !index || *index < 0 || *index >= count)
         return;
 
+    // At the sample's centre, where a click on it would put the node.
+    constexpr double Centre = 0.5;
     TDPoint& node = FNodes[row];
     if (alongX)
-        node.x = *index;
+        node.x = *index + Centre;
     else
-        node.y = TRowAxis{FAxes.Info.Ny, FAxes.RowsFromTop}.Shown(*index);
+        node.y = TRowAxis{FAxes.Info.Ny, FAxes.RowsFromTop}.Shown(*index) + Centre;
     ShowRow(row);
     emit NodesEdited();
 }

@@ -22,8 +22,8 @@ struct TNodeAxes {
 /// sample that it lies on (`ReadNode`).
 ///
 /// The user may type an index or a position; a position goes to the sample at or below it, within the matrix.
-/// The node then moves along that axis alone, to the whole index. An entry that is no number, or an index outside
-/// the matrix, is undone.
+/// The node then moves along that axis alone, to the centre of that sample. An entry that is no number, or an index
+/// outside the matrix, is undone.
 class TNodesGrid : public QTableWidget {
     Q_OBJECT
 

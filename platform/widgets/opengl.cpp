@@ -47,6 +47,12 @@ QImage TGQOpenGL::Render()
     return FFramebuffer->toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+QImage TGQOpenGL::Grab()
+{
+    const auto current = MakeCurrent();
+    return current ? FFramebuffer->toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
 bool TGQOpenGL::Activate()
 {
     if (!CreateContext())

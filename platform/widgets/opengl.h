@@ -57,6 +57,8 @@ public:
 
     /// Runs `OnPaint` and gives the picture, top row first, as `QImage::Format_RGB32`.
     QImage Render();
+    /// The picture that the framebuffer holds, drawn there by other means than `OnPaint`; as `Render`.
+    QImage Grab();
 
 private:
     bool Activate();

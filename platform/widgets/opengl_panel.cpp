@@ -27,19 +27,39 @@ QImage TOpenGLPanel::PictureAt(double ratio)
     return Render(ratio);
 }
 
+bool TOpenGLPanel::TakeFrame()
+{
+    const QSize pixels = (size() * devicePixelRatioF()).expandedTo({1, 1});
+    if (FStale || FContext.Size() != pixels)
+        return false;
+    QImage picture = FContext.Grab();
+    if (picture.isNull())
+        return false;
+    FRenderRatio = devicePixelRatioF();
+    Finish(picture, FRenderRatio);
+    FPicture = std::move(picture);
+    update();
+    return true;
+}
+
 QImage TOpenGLPanel::Render(double ratio)
 {
     FRenderRatio = ratio;
     FContext.Resize((size() * ratio).expandedTo({1, 1}));
     QImage picture = FContext.Render();
-    if (!picture.isNull()) {
-        picture.setDevicePixelRatio(ratio);
-        QPainter painter(&picture);
-        painter.setFont(font());
-        RunHook(OnDrawOverlay, painter);
-    }
+    Finish(picture, ratio);
     FRenderRatio = devicePixelRatioF();
     return picture;
+}
+
+void TOpenGLPanel::Finish(QImage& picture, double ratio)
+{
+    if (picture.isNull())
+        return;
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
+    painter.setFont(font());
+    RunHook(OnDrawOverlay, painter);
 }
 
 void TOpenGLPanel::paintEvent(QPaintEvent* event)

@@ -28,6 +28,10 @@ public:
 
     /// The frame, rendered first if one is due; null without a context. It has the screen's pixel ratio.
     const QImage& Picture();
+    /// Shows what the context's framebuffer holds as the new frame, for a scene that is drawn there in parts, outside
+    /// `OnPaint`. Refused, with false, where a `Redraw` is due or the panel's size has changed since: the frame
+    /// is then out of date, and the next paint renders anew.
+    bool TakeFrame();
     /// A frame rendered once more with `ratio` pixels to each of the widget's, as for print; null without a
     /// context. The screen's frame is rendered anew when next shown.
     QImage PictureAt(double ratio);
@@ -41,6 +45,8 @@ protected:
 
 private:
     QImage Render(double ratio);
+    /// Gives `picture` the ratio and the overlay.
+    void Finish(QImage& picture, double ratio);
 
     TGQOpenGL FContext;
     double FRenderRatio = 1;

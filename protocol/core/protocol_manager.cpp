@@ -6,12 +6,42 @@
 #include "platform/system/numbers.h"
 #include "platform/system/trace.h"
 
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <ranges>
+
 namespace zr::protocol {
 
 namespace {
 
 constexpr QChar ParameterMark = u'~';
 constexpr QChar IndexMark = u':';
+
+using TTypedNames = std::vector<std::pair<QString, QString>>;
+
+/// The name that the host gives a new field of `type` called `base` beside `fields`: a name that another field
+/// of that type has gets the first free number.
+QString UniqueName(const QString& type, const QString& base, const TTypedNames& fields)
+{
+    const auto taken = [&fields, &type](const QString& name, bool ofAnyType) {
+        return std::ranges::any_of(
+            fields, [&](const auto& field) { return field.second == name && (ofAnyType || field.first == type); });
+    };
+    if (!taken(base, false))
+        return base;
+    QString name;
+    for (int number = 2; taken(name = base + QString(" (%1)").arg(number), true); ++number) {
+    }
+    return name;
+}
+
+/// Whether a record's `name` is the result's `recorded` name, which the host extends by its type where fields of
+/// other types have that name too.
+bool Calls(const QString& name, const QString& recorded, const QString& type)
+{
+    return name == recorded || name == recorded + " [" + type + "]";
+}
 
 } // namespace
 
@@ -83,12 +113,95 @@ void TProtManager::AddListener(IZRDataSet* dataSet, IZRClass* listener)
         entry->Listeners.push_back(listener);
 }
 
-void TProtManager::PlayProtocol(IZRDataSet* dataSet, const std::function<bool(const QString& record)>& goOnAfter)
+void TProtManager::AddReplayedResult(IZRDataField* result, const QStringList& names)
 {
+    if (!FReplay || !result || names.isEmpty())
+        return;
+    TReplayedSet& set = ReplayedSet(*result->GetDataSet(), result);
+    // Each naming numbers its own names: the result was named beside what the earlier steps had made then.
+    TReplayedSet::TResult made{result, result->GetTypeName(), {}};
+    for (qsizetype naming = 0; naming < names.size(); ++naming) {
+        TTypedNames fields = set.Before;
+        for (const TReplayedSet::TResult& earlier : set.Results)
+            fields.emplace_back(earlier.Type, earlier.Names.value(naming, earlier.Names.last()));
+        made.Names.append(UniqueName(made.Type, names[naming], fields));
+    }
+    set.Results.push_back(std::move(made));
+}
+
+IZRDataField* TProtManager::FindRecordedField(IZRDataSet* target, const QString& name)
+{
+    if (!target || name.isEmpty())
+        return nullptr;
+    std::vector<const TReplayedSet::TResult*> results;
+    if (FReplay && FReplay->Sets.contains(target)) {
+        for (const TReplayedSet::TResult& result : FReplay->Sets.at(target).Results) {
+            if (!result.Field->IsDetached())
+                results.push_back(&result);
+        }
+    }
+
+    // Under each naming, the result that had the name when its record was made.
+    std::map<qsizetype, IZRDataField*> found;
+    for (const TReplayedSet::TResult* result : results) {
+        for (qsizetype naming = 0; naming < result->Names.size(); ++naming) {
+            if (Calls(name, result->Names[naming], result->Type))
+                found.try_emplace(naming, result->Field);
+        }
+    }
+    // Of the namings that the earlier sources agree with, today's first.
+    for (const auto& [naming, field] : found) {
+        if (FReplay->Namings.empty() || FReplay->Namings.contains(naming)) {
+            std::erase_if(FReplay->Namings, [&found](qsizetype kept) { return !found.contains(kept); });
+            if (FReplay->Namings.empty())
+                std::ranges::copy(found | std::views::keys, std::inserter(FReplay->Namings, FReplay->Namings.end()));
+            return field;
+        }
+    }
+    if (IZRDataField* field = target->FindFieldByName(name))
+        return field;
+
+    // Records of a session that turned the Y axis between two steps mix the namings: the number that made a name
+    // unique counts the results that were given the same name.
+    static const QRegularExpression numbered(R"(^(.+) \((\d+)\)$)");
+    const QRegularExpressionMatch match = numbered.match(name);
+    const QString base = match.hasMatch() ? match.captured(1) : name;
+    int wanted = match.hasMatch() ? match.captured(2).toInt() : 1;
+    for (const TReplayedSet::TResult* result : results) {
+        const bool called = std::ranges::any_of(
+            result->Names, [&](const QString& recorded) { return Calls(base, recorded, result->Type); });
+        if (called && --wanted == 0)
+            return result->Field;
+    }
+    return nullptr;
+}
+
+void TProtManager::StopReplay(const QString& function, const QString& missingName)
+{
+    if (FReplay)
+        FReplay->Missing = {function, missingName};
+}
+
+void TProtManager::PlayProtocol(IZRDataSet* dataSet, const std::function<bool(const QString& record)>& goOnAfter,
+                                const std::function<void(const TReplayStop&)>& stopped)
+{
+    std::optional<TReplay> outer = std::exchange(FReplay, TReplay{});
+    const auto restore = qScopeGuard([&] { FReplay = std::move(outer); });
+    qsizetype replayed = 0;
     // A gate may change the protocol, so it is looked up anew for each record.
     for (qsizetype i = 0;; ++i) {
         const QStringList records = GetProtocol(dataSet).value_or(QStringList());
-        if (i >= records.size() || (!PlayRecord(dataSet, records[i]) && !goOnAfter(records[i])))
+        if (i >= records.size())
+            return;
+        const bool done = PlayRecord(dataSet, records[i]);
+        if (FReplay->Missing) {
+            if (stopped)
+                stopped({i, records.size(), replayed, FReplay->Missing->first, FReplay->Missing->second});
+            return;
+        }
+        if (done)
+            ++replayed;
+        else if (!goOnAfter(records[i]))
             return;
     }
 }
@@ -110,6 +223,8 @@ bool TProtManager::PlayRecord(IZRDataSet* dataSet, const QString& record)
         return false;
 
     const QString paramText = record.mid(mark + 1);
+    if (FReplay)
+        ReplayedSet(*target);
     try {
         return gate->second(target, paramText, SplitDelimited(paramText, GetParamDelimiter()));
     } catch (const std::exception&) {
@@ -159,6 +274,18 @@ bool TProtManager::IsMadeByStep(const IZRDataField* field) const
     const auto made = entry->Made.find(field);
     return made != entry->Made.end()
            && made->second == std::pair<const IZRDataSet*, QString>(field->GetDataSet(), field->GetName());
+}
+
+TProtManager::TReplayedSet& TProtManager::ReplayedSet(const IZRDataSet& dataSet, const IZRDataField* excluded)
+{
+    const auto [set, added] = FReplay->Sets.try_emplace(&dataSet);
+    if (added) {
+        for (const IZRDataField* field : dataSet.ListFieldsByAge()) {
+            if (field != excluded)
+                set->second.Before.emplace_back(field->GetTypeName(), field->GetName());
+        }
+    }
+    return set->second;
 }
 
 QString TProtManager::ProtocolNameOf(const IZRDataSet* dataSet) const

@@ -20,9 +20,25 @@ public:
     QChar GetParamDelimiter() const override;
     void AssociateDataSet(IZRDataSet* source, IZRDataSet* derived) override;
     void AddListener(IZRDataSet* dataSet, IZRClass* listener) override;
+    void AddReplayedResult(IZRDataField* result, const QStringList& names) override;
+    IZRDataField* FindRecordedField(IZRDataSet* target, const QString& name) override;
+    void StopReplay(const QString& function, const QString& missingName) override;
 
-    /// Performs the records in order. `goOnAfter` is asked about each one that cannot be performed.
-    void PlayProtocol(IZRDataSet* dataSet, const std::function<bool(const QString& record)>& goOnAfter);
+    /// A replay that ended at a record whose source was missing.
+    struct TReplayStop {
+        /// Of the record, counted from 0.
+        qsizetype Step = 0;
+        qsizetype Steps = 0;
+        /// How many records before it were performed.
+        qsizetype Replayed = 0;
+        QString Function;
+        QString MissingName;
+    };
+
+    /// Performs the records in order. `goOnAfter` is asked about each one that cannot be performed, except one
+    /// whose source is missing: there the replay ends, and tells `stopped`.
+    void PlayProtocol(IZRDataSet* dataSet, const std::function<bool(const QString& record)>& goOnAfter,
+                      const std::function<void(const TReplayStop&)>& stopped = {});
     void NotifyListeners(IZRDataSet* dataSet);
     /// Drops what belongs to a data set that is being closed.
     void Forget(const IZRDataSet* dataSet);
@@ -43,6 +59,26 @@ private:
         /// The results of the recorded steps, with their data sets and names then. Only compared, never used.
         std::map<const IZRDataField*, std::pair<const IZRDataSet*, QString>> Made;
     };
+    /// What a replay has made in one data set.
+    struct TReplayedSet {
+        struct TResult {
+            IH<IZRDataField> Field;
+            QString Type;
+            /// Its name when its record was made, under each naming.
+            QStringList Names;
+        };
+        /// The type and name of every field that was there before the replay made any.
+        std::vector<std::pair<QString, QString>> Before;
+        std::vector<TResult> Results;
+    };
+    struct TReplay {
+        std::map<const IZRDataSet*, TReplayedSet> Sets;
+        /// The namings under which every source found so far has the name that its record gives; empty for all.
+        /// A protocol was written by one version, so this tells which naming its records follow.
+        std::set<qsizetype> Namings;
+        /// The function of the record being replayed and the source that it misses.
+        std::optional<std::pair<QString, QString>> Missing;
+    };
     using TProtocolMap = std::map<QString, TProtocolDSEntry>;
     using TGateMap = std::map<QString, TProtocolGate>;
     /// From a derived data set to the name of its source.
@@ -54,10 +90,12 @@ private:
     const TProtocolDSEntry* FindEntry(const QString& name) const;
     IZRDataSet* DataSetByIndex(const IZRDataSet& dataSet, int index);
     bool PlayRecord(IZRDataSet* dataSet, const QString& record);
+    TReplayedSet& ReplayedSet(const IZRDataSet& dataSet, const IZRDataField* excluded = nullptr);
 
     TProtocolMap FProtocols;
     TGateMap FGates;
     TAssociateDSMap FAssociations;
+    std::optional<TReplay> FReplay;
 };
 
 } // namespace zr::protocol

@@ -48,7 +48,9 @@ protected:
 
 TEST_F(SaveProtocol, LaterStepsAreSavedWithTheReplayedOnes)
 {
+    EXPECT_FALSE(MenuItem("File/Save protocol").isEnabled()) << "no data set is open";
     IZRDataSet* dataSet = AddMatrix()->GetDataSet();
+    EXPECT_TRUE(MenuItem("File/Save protocol").isEnabled());
     Apply("Leveling :Paraboloid");
 
     // Saving the data puts that result into the file, so its record is not needed any more.

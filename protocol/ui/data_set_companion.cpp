@@ -32,10 +32,25 @@ void TProtDSComp::OfferReplay()
 
     // The records stay: further steps build on them, and are saved together with them.
     FManager.SetProtocol(FDataSet, records);
-    FManager.PlayProtocol(FDataSet, [](const QString& record) {
-        return Ask(record + "\ncontain errors. Continue?", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-               != QMessageBox::No;
-    });
+    FManager.PlayProtocol(
+        FDataSet,
+        [](const QString& record) {
+            return Ask(record + "\ncontain errors. Continue?", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+                   != QMessageBox::No;
+        },
+        &TProtDSComp::ReportStop);
+}
+
+void TProtDSComp::ReportStop(const TProtManager::TReplayStop& stop)
+{
+    const QString kept = stop.Replayed == 0   ? QString("No step was replayed before it.")
+                         : stop.Replayed == 1 ? QString("The step replayed before it stays.")
+                                              : QString("The %1 steps replayed before it stay.").arg(stop.Replayed);
+    ShowWarning(QString("The protocol stops at step %1 of %2, %3: its source field \"%4\" is not in the data set.\n%5")
+                    .arg(stop.Step + 1)
+                    .arg(stop.Steps)
+                    .arg(stop.Function, stop.MissingName, kept),
+                "Protocol");
 }
 
 } // namespace zr::protocol

@@ -13,6 +13,7 @@ public:
 
 private:
     void OfferReplay();
+    static void ReportStop(const TProtManager::TReplayStop& stop);
 
     TProtManager& FManager;
 };

@@ -71,9 +71,10 @@ void TCmdSaveProtocol::RegisterProtocol()
     SetEnabled(NativeFiler() != nullptr);
 }
 
+/// Whatever the active field and view, as long as there is a data set to save the protocol of.
 bool TCmdSaveProtocol::IsApplicable(IZRDataField*, IZRClass*) const
 {
-    return true;
+    return FHost->ActiveDataSet() != nullptr && NativeFiler() != nullptr;
 }
 
 void TCmdSaveProtocol::Execute(QObject*)

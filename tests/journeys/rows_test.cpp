@@ -117,17 +117,25 @@ TEST_F(Rows, ProfileAndFlattenNameTheRowsOfTheYAxis)
         TPoint From;
         TPoint To;
         const char* Name;
+        const char* Description;
     } repairs[] = {
-        {"SelectLineXBtn", {7, 18}, {7, 18}, "Flatten X-line 11"},
-        {"SelectRectBtn", {39, 18}, {7, 0}, "Flatten rect [7;29;39;11]"},
+        {"SelectLineXBtn", {7, 18}, {7, 18}, "Flatten X-line 18", "Flatten X-line 18, shown as row 11"},
+        {"SelectRectBtn",
+         {39, 18},
+         {7, 0},
+         "Flatten rect [7;0;39;18]",
+         "Flatten rect [7;0;39;18], shown as [7;29;39;11]"},
     };
-    for (const auto& [button, from, to, name] : repairs) {
+    // The names are kept for stored records, which keep the matrix rows; the title gives the rows shown.
+    for (const auto& [button, from, to, name, description] : repairs) {
         Activate(*View);
         Press(button);
         Drag(Image(), At(from), At(to));
         Settle();
         Trigger("Process/Flatten/Flatten");
         EXPECT_EQ(Host().ActiveDataField()->GetName(), name);
+        EXPECT_EQ(ActiveWindow().windowTitle(),
+                  QString("%1 <%2>").arg(Host().ActiveDataField()->GetDisplayName(TNameScope::Program), description));
     }
 }
 

@@ -2,6 +2,11 @@
 
 #include "platform/data/data_set.h"
 #include "platform/data/table_data.h"
+#include "platform/data/vrx_format.h"
+
+#include <QtEndian>
+
+#include <zlib.h>
 
 #include <gmock/gmock.h>
 
@@ -35,6 +40,27 @@ IH<IZRDataField> MakeTable(const QString& name, const std::vector<TColumnFixture
         table.WriteColumn(i, columns[i].Values);
     }
     return table.GetField();
+}
+
+QByteArray RepeatedFieldFile(IZRDataField& field, int count)
+{
+    const IH<TZRDataSet> alone = TZRDataSet::Create();
+    field.CopyTo(alone);
+    const QByteArray single = EncodeVrx(*alone);
+    // Signature, version, no data-set properties and a count of one; then the field; then the checksum.
+    constexpr qsizetype head = 8 + 4 + 4;
+    constexpr qsizetype sum = 4;
+    const QByteArray fieldBytes = single.sliced(head + 4, single.size() - head - 4 - sum);
+    QByteArray file = single.first(head);
+    file.append(QByteArray(4, '\0'));
+    qToLittleEndian<quint32>(count, file.data() + head);
+    for (int i = 0; i < count; ++i)
+        file.append(fieldBytes);
+    QByteArray checksum(sum, '\0');
+    qToLittleEndian<quint32>(
+        crc32_z(0, reinterpret_cast<const Bytef*>(file.constData()), static_cast<z_size_t>(file.size())),
+        checksum.data());
+    return file + checksum;
 }
 
 void ExpectHeights(const TPZRMatrixData& matrix, const THeightAt& expected, double tolerance)

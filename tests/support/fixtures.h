@@ -2,6 +2,8 @@
 
 #include "platform/data/matrix_data.h"
 
+#include <QByteArray>
+
 #include <functional>
 
 namespace zr::test {
@@ -29,6 +31,10 @@ struct TColumnFixture {
 /// These two lie in a data set of their own that no host knows.
 IH<IZRDataField> MakeMatrix(const TMatrixFixture& fixture);
 IH<IZRDataField> MakeTable(const QString& name, const std::vector<TColumnFixture>& columns);
+
+/// The bytes of a .vrx file whose data set holds `count` copies of `field`, all under its one name, as another
+/// program may write them. The field's data set has no properties of its own.
+QByteArray RepeatedFieldFile(IZRDataField& field, int count);
 
 /// Fails the test at the first sample that is off by more than `tolerance`. NaN equals NaN.
 void ExpectHeights(const TPZRMatrixData& matrix, const THeightAt& expected, double tolerance);

@@ -151,8 +151,9 @@ void TReportBuilder::AddCurve(bool closed)
     for (std::size_t first = 0; first < runsOf(3); ++first) {
         const std::size_t vertex = (first + 1) % count;
         const std::size_t last = (first + 2) % count;
-        FLines << QString::asprintf("%zu-%zu-%zu: Angle=%.1f°", first + 1, vertex + 1, last + 1,
-                                    AngleAt(FNodes[first], FNodes[vertex], FNodes[last]));
+        FLines << QString::asprintf(
+            "%zu-%zu-%zu: Angle=%.1f°", first + 1, vertex + 1, last + 1,
+            AngleAt(Truncated(FNodes[first]), Truncated(FNodes[vertex]), Truncated(FNodes[last])));
     }
     FLines << DashSeparator << "Full polyline:"
            << "Length: " + LengthText(total.Nominal) << "Path: " + LengthText(total.Full)

@@ -11,8 +11,8 @@ namespace zr::view2d {
 class TReportBuilder {
 public:
     /// Nodes outside the matrix are measured at its edge. Rows and Y values are those that the view's Y axis
-    /// shows: from the top with `rowsFromTop`, else upward from the last row. Lines and rectangles are measured
-    /// between the samples under their nodes, nominally and along the surface alike. Unless `waitForFigures`, the
+    /// shows: from the top with `rowsFromTop`, else upward from the last row. Lengths, areas and angles are
+    /// measured between the samples under the nodes, those that the node table lists. Unless `waitForFigures`, the
     /// figures of the whole image that are not worked out yet show as dashes.
     static QStringList Build(const TShownMatrix& image, const TSelectionModel& selection, const QString& kindName,
                              bool closedCurve, bool rowsFromTop, bool waitForFigures = true);

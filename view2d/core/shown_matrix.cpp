@@ -29,9 +29,15 @@ TShownMatrix::TShownMatrix(IZRDataField* field, TRange zRange)
 
 QString TShownMatrix::Title() const
 {
-    const auto extent = [](const TScaledRange& axis) { return Fixed(std::abs(axis.Range.Span()), 1) + axis.Unit; };
+    // The sides each in the prefix that suits them: two lines of a 10 µm scan are 39.1 nm apart, not 0.0 µm.
+    // The heights keep the unit of the colour bar.
+    const auto side = [](const TScaledRange& axis) {
+        const TScaledValue span = ConvertPhisicalValue(std::abs(axis.Range.Span()), axis.Unit);
+        return Fixed(span.Value, 1) + span.Unit;
+    };
+    const QString height = Fixed(std::abs(FZ.Range.Span()), 1) + FZ.Unit;
     return QString("%1 x %2 x %3 [%4 x %5]")
-        .arg(extent(FX), extent(FY), extent(FZ), QString::number(Nx()), QString::number(Ny()));
+        .arg(side(FX), side(FY), height, QString::number(Nx()), QString::number(Ny()));
 }
 
 const TExtent& TShownMatrix::Areas() const

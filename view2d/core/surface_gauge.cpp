@@ -11,8 +11,9 @@ namespace zr::view2d {
 
 TSurfaceGauge::TSurfaceGauge(const TPMatrixDataBase& matrix, TReportScales scales)
     : FMatrix(matrix), FNx(matrix.GetNx()), FNy(matrix.GetNy()),
-      FCellWidth(std::abs(matrix.GetXAxis().Scale * scales.X)),
-      FCellHeight(std::abs(matrix.GetYAxis().Scale * scales.Y)), FHeightFactor(scales.Z), FUpperRow(FNx), FLowerRow(FNx)
+      FCellWidth(std::abs(DecimalOf(matrix.GetXAxis().Scale) * scales.X)),
+      FCellHeight(std::abs(DecimalOf(matrix.GetYAxis().Scale) * scales.Y)), FHeightFactor(scales.Z), FUpperRow(FNx),
+      FLowerRow(FNx)
 {}
 
 double TSurfaceGauge::NominalLength(TDPoint from, TDPoint to) const
@@ -125,7 +126,7 @@ double TSurfaceGauge::IslandVolume(const TRegion& region)
         for (const double value : values)
             heights += std::isfinite(value) ? std::abs(value - region.Level) : 0;
     }
-    return heights * std::abs(static_cast<double>(FMatrix.GetXAxis().Scale) * FMatrix.GetYAxis().Scale);
+    return heights * std::abs(DecimalOf(FMatrix.GetXAxis().Scale) * DecimalOf(FMatrix.GetYAxis().Scale));
 }
 
 double AngleAt(TDPoint a, TDPoint vertex, TDPoint c)

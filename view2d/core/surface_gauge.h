@@ -26,7 +26,9 @@ struct TExtent {
 };
 
 /// Measures lengths and areas of a surface in the unit of its `TReportScales`. Samples are moved into the
-/// matrix. Where a height is not finite the surface counts as level.
+/// matrix. A cell is as wide and high as the decimals of the axes' scales say (`DecimalOf`), so that the area of
+/// 12 by 15 cells of 50 nm is 450000 nm² and not a float's rounding error more. Where a height is not finite the
+/// surface counts as level.
 class TSurfaceGauge {
 public:
     TSurfaceGauge(const TPMatrixDataBase& matrix, TReportScales scales);

@@ -32,6 +32,15 @@ std::string Report(IZRDataField* field, TSelectionType kind, const TSelPoints& n
     return TReportBuilder::Build(image, selection, "Kind", closed, rowsFromTop).join('\n').toStdString();
 }
 
+TEST(ShownMatrix, TitleGivesEachExtentInTheUnitThatSuitsIt)
+{
+    // Two lines of a 10 µm scan of 256 x 256 samples, and heights that span 500 nm.
+    const IH<IZRDataField> field = test::MakeMatrix(
+        {.Nx = 257, .Ny = 2, .Height = [](int, int y) { return 500.0 * y; }, .Step = 10.0F / 256, .Unit = "um"});
+    const TShownMatrix image(field, TPZRMatrixData(field)->GetRange().value_or(TRange{}));
+    EXPECT_EQ(image.Title(), "10.0µm x 39.1nm x 500.0nm [257 x 2]");
+}
+
 TEST(Report, LineOnARampWithHeightsInAnotherUnit)
 {
     EXPECT_EQ(Report(test::MakeMatrix(Ramp), Line, {{2, 1}, {10, 1}}), R"(Matrix size: 11 x 9
@@ -132,9 +141,21 @@ TEST(Report, NominalAndFullFiguresCoverTheSameSamples)
          {{2.1, 1.5}, {3.9, 1.5}},
          "Nominal length: 500.000 nm\nFull length: 625.000 nm\nRatio Nominal/Full: 0.800"},
         {Line, {{7.9, 4.2}, {2.1, 1.5}}, "Ratio Nominal/Full: 0.8"},
+        // The samples (0, 0), (8, 0) and (8, 6); between the nodes themselves the angle is 90.4°.
+        {Curve, {{0.9, 0.9}, {8.1, 0.1}, {8.9, 6.9}}, "Angles:\n1-2-3: Angle=90.0°\n---"},
     };
     for (const auto& [kind, nodes, lines] : cases)
         EXPECT_THAT(Report(field, kind, nodes), HasSubstr(lines));
+}
+
+TEST(Report, AreasOfCellsAsLargeAsTheScaleSays)
+{
+    // 0.05f is 0.0500000007: 12 by 15 such cells would be 450000.013 nm².
+    const IH<IZRDataField> field =
+        test::MakeMatrix({.Nx = 13, .Ny = 16, .Height = [](int, int) { return 0.0; }, .Step = 0.05F, .Unit = "um"});
+    const std::string report = Report(field, Rect, {{0, 0}, {12, 15}}, true);
+    EXPECT_THAT(report, HasSubstr("Nominal area: 450000.000 nm•nm\nFull area: 450000.000 nm•nm"));
+    EXPECT_THAT(Report(field, IslandHi, {{0, 0}}), HasSubstr("Nominal area: 450000.000 nm•nm"));
 }
 
 TEST(Report, IsolineAveragesItsRegions)

@@ -65,6 +65,23 @@ TEST_F(Selection, MouseDrawsAndEditsEachShape)
     EXPECT_EQ(Nodes()[0].y, 199);
 }
 
+TEST_F(Selection, ClearLeavesNoSelection)
+{
+    Open();
+    const struct {
+        const char* Button;
+        TSelectionType After;
+    } cases[] = {{"SelectRectBtn", None}, {"SelectLineBtn", None}, {"SelectLineXBtn", None}, {"SelectCurveBtn", Curve}};
+    for (const auto& [button, after] : cases) {
+        Press(button);
+        DragTo({10, 10}, {20, 30});
+        Press("LBNodesClear");
+        EXPECT_EQ(View().GetSelection(), after) << button;
+        EXPECT_EQ(Nodes(), TSelPoints()) << button;
+        EXPECT_EQ(Find<QToolButton>(after == None ? "SelectNoneBtn" : button).isChecked(), true) << button;
+    }
+}
+
 TEST_F(Selection, NodesReplacedDuringADragAreLeftAlone)
 {
     Open();
@@ -132,8 +149,8 @@ TEST_F(Selection, ClosedCurveKeepsItsNodesThroughGridAndClipboard)
     grid.editItem(grid.item(0, 2));
     test::Enter(*grid.findChild<QLineEdit*>(), "190");
     test::Settle();
-    // The row alone moves; the block keeps whole indices.
-    EXPECT_EQ(Nodes(), (TSelPoints{{1.5, 9}, {50, 0}, {50, 50}, {1.5, 9}}));
+    // The row alone moves, to the sample's centre; the block keeps whole indices.
+    EXPECT_EQ(Nodes(), (TSelPoints{{1.5, 9.5}, {50, 0}, {50, 50}, {1.5, 9.5}}));
 
     Press("LBCopyTable");
     Press("SelectRectBtn");

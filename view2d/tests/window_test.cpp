@@ -122,6 +122,31 @@ TEST_F(Window, MagnifiedReadoutNamesTheSampleUnderTheCursor)
     EXPECT_EQ(Find<QLabel>("LBDataValue").text(), "No");
 }
 
+TEST_F(Window, AxesTickTheFirstAndTheLastSampleAtTheirCentres)
+{
+    Open({.Nx = 40, .Ny = 30, .Step = 500});
+    Trigger("View/Zoom/800%");
+    ASSERT_EQ(Image().DataRect().size(), QSize(320, 240));
+    // Pixel p covers p to p + 1: the centre of 8 pixels from a lies in pixel a + 3.5.
+    const auto centre = [&](int sample, bool vertical) {
+        const QRect cell = Image().CellsToPixels({sample, sample, sample, sample});
+        return (vertical ? cell.top() : cell.left()) + 3.5;
+    };
+    for (const bool fromTop : {false, true}) {
+        if (fromTop)
+            Press("chkLeftTopAxis");
+        const QRect plot = Image().DataRect();
+        const TGQAxis& x = fromTop ? Image().TopAxis() : Image().BottomAxis();
+        const TGQAxis& y = Image().LeftAxis();
+        EXPECT_DOUBLE_EQ(x.ValueToPixel(x.Minimum(), plot), centre(0, false));
+        EXPECT_DOUBLE_EQ(x.ValueToPixel(x.Maximum(), plot), centre(39, false));
+        // The first row of the matrix is the last of the Y axis, unless that counts from the top.
+        EXPECT_DOUBLE_EQ(y.ValueToPixel(fromTop ? y.Minimum() : y.Maximum(), plot), centre(0, true));
+        EXPECT_DOUBLE_EQ(y.ValueToPixel(fromTop ? y.Maximum() : y.Minimum(), plot), centre(29, true));
+        EXPECT_DOUBLE_EQ(x.Maximum() - x.Minimum(), 19.5);
+    }
+}
+
 TEST_F(Window, ReadoutsShowWholeInTheDockAtItsFirstWidth)
 {
     // The dock starts as narrow as it can; the readouts of the far corner must widen it, not be cut by it.

@@ -34,13 +34,15 @@ TFieldImage::TFieldImage(QWidget* parent, std::shared_ptr<TGQOpenGL> litContext)
 
 void TFieldImage::ShowMatrix(const TShownMatrix& matrix, const IPalette* palette)
 {
-    const auto label = [](TGQAxis& axis, const TSPMAxisInfo& info, const TScaledRange& range) {
+    // The axes run from the first sample to the last, each tick under the centre of its sample.
+    const auto label = [](TGQAxis& axis, const TSPMAxisInfo& info, const TScaledRange& range, int samples) {
         axis.SetTitle(AxisTitle(info, range));
         axis.SetRange(range.Range.Min, range.Range.Max);
+        axis.SetCellCount(samples);
     };
-    label(LeftAxis(), matrix.Info().Y, matrix.Y());
-    label(TopAxis(), matrix.Info().X, matrix.X());
-    label(BottomAxis(), matrix.Info().X, matrix.X());
+    label(LeftAxis(), matrix.Info().Y, matrix.Y(), matrix.Ny());
+    label(TopAxis(), matrix.Info().X, matrix.X(), matrix.Nx());
+    label(BottomAxis(), matrix.Info().X, matrix.X(), matrix.Nx());
     SetTitle(matrix.Title());
 
     FMatrix = matrix.Matrix();

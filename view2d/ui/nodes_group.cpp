@@ -103,7 +103,12 @@ void TNodesGroup::NodesEdited()
 
 void TNodesGroup::LBNodesClearClick()
 {
+    // A kind with a fixed number of nodes cannot be empty: it would become a selection at the first sample, on
+    // which the next command would run. So it gives way to none, and a command runs on the whole field.
     FHub.View()->Selection().Change([](TSelectionModel& model) {
+        model.StoreSelection({});
+        if (!model.LoadSelection().empty())
+            model.SetKind(TSelectionType::None);
         model.StoreSelection({});
         model.ClearRegions();
     });

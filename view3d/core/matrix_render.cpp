@@ -104,6 +104,9 @@ void TMatrix3DRender::LoadHeights(const TPZRMatrixData& matrix)
     FZRange = highest - lowest;
     FZBase = lowest - middle;
     FScale = TSurfaceScale(header, FZRange);
+    // A frame in parts cannot go on over other heights.
+    FSurfacePass.reset();
+    FPainting = false;
     FMesh.SetHeights(header.Nx, header.Ny, std::move(heights));
     ForgetColors();
 }
@@ -202,6 +205,9 @@ void TMatrix3DRender::ColorNodes(const TRect& nodes, int step)
 
 void TMatrix3DRender::SetSettings(const TView3DSettings& settings)
 {
+    // A frame in parts cannot go on under other settings.
+    FSurfacePass.reset();
+    FPainting = false;
     FRenderSettings = settings;
     ApplySettings();
 }
@@ -259,20 +265,58 @@ double TMatrix3DRender::HeightStep() const
 
 void TMatrix3DRender::Paint()
 {
+    BeginPaint();
+    PaintPart(std::numeric_limits<std::int64_t>::max());
+}
+
+int TMatrix3DRender::SettingsStep() const
+{
+    return std::max<int>(
+        FMoving ? FRenderSettings.SurfaceSimplificationMoving : FRenderSettings.SurfaceSimplificationStill, 1);
+}
+
+std::int64_t TMatrix3DRender::CellsAt(int step) const
+{
+    step = std::max(step, 1);
+    return std::int64_t{(FMesh.Nx() - 1) / step} * ((FMesh.Ny() - 1) / step);
+}
+
+int TMatrix3DRender::StepWithin(std::int64_t cells) const
+{
+    // Cells fall with the square of the step, so the root is a close first guess.
+    const double ratio = static_cast<double>(CellsAt(1)) / static_cast<double>(std::max<std::int64_t>(cells, 1));
+    int step = std::max(SettingsStep(), static_cast<int>(std::sqrt(std::max(ratio, 1.0))));
+    while (CellsAt(step) > cells && step < std::max(FMesh.Nx(), FMesh.Ny()))
+        ++step;
+    return step;
+}
+
+void TMatrix3DRender::BeginPaint()
+{
     const TView3DSettings& settings = FRenderSettings;
     if (FColorMapField && FColorMapField != FDataField && FColorMapField->IsDetached())
         SetSkin(nullptr);
-    FMesh.SetStep(FMoving ? settings.SurfaceSimplificationMoving : settings.SurfaceSimplificationStill);
-    ColorNodes(TRect::OfSize(FMesh.Nx(), FMesh.Ny()));
+    FSurfacePass.reset();
+    FMesh.SetStep(std::max(SettingsStep(), FLeastStep));
 
     const auto background = ToFloats(settings.BackgroundColor);
     glClearColor(background[0], background[1], background[2], 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (FMesh.IsEmpty())
-        return;
+    FPainting = !FMesh.IsEmpty();
+}
 
+bool TMatrix3DRender::PaintPart(std::int64_t cells)
+{
+    if (!FPainting)
+        return true;
+    const TView3DSettings& settings = FRenderSettings;
     PlaceCamera(settings.PerspectiveProjection);
-    DrawSurface();
+    const bool whole = DrawSurface(cells);
+    // The rasteriser may take on this part while the next is prepared.
+    glFlush();
+    if (!whole)
+        return false;
+    FPainting = false;
     if (settings.DrawAxis)
         DrawAxes();
     if (FLightDrag)
@@ -284,6 +328,15 @@ void TMatrix3DRender::Paint()
         DrawInfoLines(InfoLines(), FInfoText, RoundToInt(InfoGap * FPixelRatio));
     }
     glFlush();
+    return true;
+}
+
+void TMatrix3DRender::ColorRows(int first, int last)
+{
+    const int step = FMesh.Step();
+    last = std::min(last, FMesh.Ny() - 1);
+    for (int row = (first + step - 1) / step * step; row <= last; row += step)
+        ColorNodes({0, row, FMesh.Nx() - 1, row}, step);
 }
 
 void TMatrix3DRender::PaintNodes(int step, const TRect& part)
@@ -415,36 +468,48 @@ void TMatrix3DRender::EnterMeshSpace() const
     glScaled(cell, -cell, HeightStep());
 }
 
-void TMatrix3DRender::DrawSurface()
+bool TMatrix3DRender::DrawSurface(std::int64_t cells)
 {
     BeginShading(FRenderSettings.SingleColorMaterial, FRenderSettings.LightEnabled && !FMoving && !FLightDrag);
+    bool whole = true;
     {
         const TSavedMatrix saved;
         EnterMeshSpace();
         if (FRenderNurbs && FMesh.CanDrawNurbs()) {
+            ColorRows(0, FMesh.Ny() - 1);
             glPolygonMode(GL_BACK, GL_LINE);
             FMesh.DrawNurbs();
             glPolygonMode(GL_BACK, GL_FILL);
         } else {
-            DrawFacets();
+            whole = DrawFacets(cells);
         }
     }
     EndShading();
+    return whole;
 }
 
-void TMatrix3DRender::DrawFacets() const
+bool TMatrix3DRender::DrawFacets(std::int64_t cells)
 {
     using enum TSurfaceDrawType;
     const TView3DSettings& settings = FRenderSettings;
     const TSurfaceDrawType type = FMoving ? settings.SurfaceTypeDrawMoving : settings.SurfaceTypeDrawStill;
     if (type == Surface && IsPixelPerNode()) {
+        ColorRows(0, FMesh.Ny() - 1);
         glTranslated(0.5, 0.5, 0);
         FMesh.DrawNodes(1, TRect::OfSize(FMesh.Nx(), FMesh.Ny()));
-        return;
+        return true;
     }
 
     if (type == Surface || type == SurfaceAndGrid) {
-        FMesh.DrawSurface(TinyRise());
+        if (!FSurfacePass)
+            FSurfacePass.emplace(FMesh, TinyRise());
+        const std::int64_t perRow = std::max(FSurfacePass->CellsPerRow(), 1);
+        const auto rows = static_cast<int>(std::clamp<std::int64_t>(cells / perRow, 1, FMesh.Ny()));
+        const int first = FSurfacePass->NextRow();
+        ColorRows(first, first + (rows + 1) * FMesh.Step());
+        if (!FSurfacePass->DrawRows(rows))
+            return false;
+        FSurfacePass.reset();
         if (settings.DrawBlockStyle) {
             FBlockMaterial.Apply();
             FMesh.DrawBlock(FZBase);
@@ -458,6 +523,7 @@ void TMatrix3DRender::DrawFacets() const
         glLineWidth(static_cast<GLfloat>(std::max<int>(settings.GridLineWidth, 1) * FPixelRatio));
         FMesh.DrawGrid(type == LinesY ? 0 : settings.GridStep, type == LinesX ? 0 : settings.GridStep);
     }
+    return true;
 }
 
 void TMatrix3DRender::DrawAxes()

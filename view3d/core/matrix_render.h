@@ -26,6 +26,18 @@ public:
     TView3DSettings GetSettings() override;
     /// Fills the context's viewport.
     void Paint() override;
+    /// The frame of `Paint` in parts, so that events can be handled between them: `BeginPaint`, then `PaintPart` until
+    /// it answers true. Nothing else may draw into the context, nor change the renderer, in between.
+    void BeginPaint();
+    /// Draws about `cells` more cells of the surface, and the rest of the scene after the last. True once the frame
+    /// is whole; then no frame is begun.
+    bool PaintPart(std::int64_t cells);
+    bool IsPainting() const { return FPainting; }
+    /// The cells of the surface at `step`, and the least step, no finer than the settings', that draws at most `cells`.
+    std::int64_t CellsAt(int step) const;
+    int StepWithin(std::int64_t cells) const;
+    /// The mesh step that the settings give for the present mode.
+    int SettingsStep() const;
     void Resize(int width, int height) override;
     void PaintNodes(int step, const TRect& part) override;
 
@@ -50,6 +62,8 @@ public:
     bool FLightDrag = false;
     /// The smooth surface takes the place of the faceted one.
     bool FRenderNurbs = false;
+    /// The mesh is drawn at no finer a step than this, nor than the settings give.
+    int FLeastStep = 1;
     /// The viewport's pixels to one pixel of the settings' fonts and lines.
     double FPixelRatio = 1;
 
@@ -70,12 +84,18 @@ private:
     void BeginShading(bool singleColorMaterial, bool lit);
     void EndShading();
     void EnterMeshSpace() const;
-    void DrawSurface();
-    void DrawFacets() const;
+    /// True once the surface is whole.
+    bool DrawSurface(std::int64_t cells);
+    bool DrawFacets(std::int64_t cells);
+    /// Gives the nodes of those rows that the step reaches their colours.
+    void ColorRows(int first, int last);
     void DrawAxes();
 
     TView3DSettings FRenderSettings;
     GQGLC::TMatrixMesh FMesh;
+    /// The surface of the frame being drawn in parts; none before its first part or after its last.
+    std::optional<GQGLC::TSurfacePass> FSurfacePass;
+    bool FPainting = false;
     GQGLC::TMaterial FBlockMaterial;
     GQGLC::TText2D FLabelText;
     GQGLC::TText2D FInfoText;

@@ -74,9 +74,8 @@ public:
             Draw();
     }
 
-private:
-    /// Small enough to stay in the processor's cache.
-    static constexpr std::size_t PreferredSize = 2048;
+    /// Lets go of the vertices that are not drawn yet.
+    void Forget() { FVertices.clear(); }
 
     void Draw()
     {
@@ -96,6 +95,10 @@ private:
         glPopClientAttrib();
         FVertices.clear();
     }
+
+private:
+    /// Small enough to stay in the processor's cache.
+    static constexpr std::size_t PreferredSize = 2048;
 
     GLenum FPrimitive;
     GLenum FShading;
@@ -167,37 +170,87 @@ void TMatrixMesh::DrawSurface(double tinyRise) const
 {
     if (IsEmpty())
         return;
-    Material.Apply();
-    TVertexBand blended(GL_TRIANGLES, GL_SMOOTH, PerNodeColors);
+    TSurfacePass(*this, tinyRise).DrawRows(FNy);
+}
+
+struct TSurfacePass::TState {
+    TState(const TMatrixMesh& mesh, double tinyRise)
+        : Mesh(mesh), TinyRise(tinyRise), Blended(GL_TRIANGLES, GL_SMOOTH, mesh.PerNodeColors),
+          Tiny(GL_TRIANGLE_STRIP, GL_FLAT, mesh.PerNodeColors), Normals(mesh.FStep)
+    {}
+    ~TState()
+    {
+        // A pass that is given up draws nothing more.
+        Tiny.Forget();
+        Blended.Forget();
+    }
+    Q_DISABLE_COPY_MOVE(TState)
+
+    const TMatrixMesh& Mesh;
+    double TinyRise;
+    int NextRow = 0;
+    TVertexBand Blended;
     // In a flat strip each triangle takes its normal and its colour from its last vertex.
-    TVertexBand tiny(GL_TRIANGLE_STRIP, GL_FLAT, PerNodeColors);
-    TRunningNormal normals(FStep);
-    for (int y = 0; y < LastRow(); y += FStep) {
-        TVertex topLeft = VertexAt(*this, 0, y);
-        TVertex bottomLeft = VertexAt(*this, 0, y + FStep);
+    TVertexBand Tiny;
+    // It runs on from one row to the next.
+    TRunningNormal Normals;
+};
+
+TSurfacePass::TSurfacePass(const TMatrixMesh& mesh, double tinyRise) : FState(std::make_unique<TState>(mesh, tinyRise))
+{}
+
+TSurfacePass::~TSurfacePass() = default;
+
+int TSurfacePass::NextRow() const
+{
+    return FState->NextRow;
+}
+
+int TSurfacePass::CellsPerRow() const
+{
+    return FState->Mesh.LastColumn() / FState->Mesh.FStep;
+}
+
+bool TSurfacePass::DrawRows(int rows)
+{
+    TState& state = *FState;
+    const TMatrixMesh& mesh = state.Mesh;
+    if (mesh.IsEmpty())
+        return true;
+    mesh.Material.Apply();
+    const int step = mesh.FStep;
+    for (; rows > 0 && state.NextRow < mesh.LastRow(); --rows, state.NextRow += step) {
+        const int y = state.NextRow;
+        TVertex topLeft = VertexAt(mesh, 0, y);
+        TVertex bottomLeft = VertexAt(mesh, 0, y + step);
         bool inStrip = false;
-        for (int x = FStep; x < FNx; x += FStep) {
-            const TVertex topRight = VertexAt(*this, x, y);
-            const TVertex bottomRight = VertexAt(*this, x, y + FStep);
-            const TVector first = normals.Next(Fall(topLeft, topRight), Fall(topLeft, bottomLeft));
-            const TVector second = normals.Next(Fall(bottomLeft, bottomRight), Fall(topRight, bottomRight));
-            const bool isTiny = Rise(topLeft, topRight, bottomLeft, bottomRight) < tinyRise;
+        for (int x = step; x < mesh.FNx; x += step) {
+            const TVertex topRight = VertexAt(mesh, x, y);
+            const TVertex bottomRight = VertexAt(mesh, x, y + step);
+            const TVector first = state.Normals.Next(Fall(topLeft, topRight), Fall(topLeft, bottomLeft));
+            const TVector second = state.Normals.Next(Fall(bottomLeft, bottomRight), Fall(topRight, bottomRight));
+            const bool isTiny = Rise(topLeft, topRight, bottomLeft, bottomRight) < state.TinyRise;
             if (isTiny) {
                 if (!inStrip)
-                    tiny.RestartStrip(topLeft, bottomLeft);
-                tiny.Add(first, topRight);
-                tiny.Add(second, bottomRight);
+                    state.Tiny.RestartStrip(topLeft, bottomLeft);
+                state.Tiny.Add(first, topRight);
+                state.Tiny.Add(second, bottomRight);
             } else {
-                blended.Add(first, bottomLeft, topLeft, topRight);
-                blended.Add(second, bottomLeft, topRight, bottomRight);
+                state.Blended.Add(first, bottomLeft, topLeft, topRight);
+                state.Blended.Add(second, bottomLeft, topRight, bottomRight);
             }
             inStrip = isTiny;
             topLeft = topRight;
             bottomLeft = bottomRight;
         }
-        blended.EndRow();
-        tiny.EndRow();
+        state.Blended.EndRow();
+        state.Tiny.EndRow();
     }
+    if (state.NextRow < mesh.LastRow())
+        return false;
+    state.Tiny.Draw();
+    state.Blended.Draw();
+    return true;
 }
 
 void TMatrixMesh::DrawNodes(int step, const TRect& part) const

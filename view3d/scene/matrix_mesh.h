@@ -13,6 +13,8 @@
 namespace zr::view3d::GQGLC {
 
 /// The heights and colours of a matrix, at five bytes a node. It draws in the coordinates (column, row, height).
+class TSurfacePass;
+
 class TMatrixMesh {
 public:
     using TNodeColor = std::array<std::uint8_t, 3>;
@@ -55,6 +57,8 @@ public:
     void DrawNurbs() const;
 
 private:
+    friend class TSurfacePass;
+
     std::size_t Index(int column, int row) const { return static_cast<std::size_t>(row) * FNx + column; }
     /// The last ones that the step reaches.
     int LastColumn() const { return (FNx - 1) / FStep * FStep; }
@@ -65,6 +69,27 @@ private:
     int FStep = 1;
     std::vector<std::int16_t> FHeights;
     std::unique_ptr<TNodeColor[]> FColors;
+};
+
+/// What one `TMatrixMesh::DrawSurface` draws, a few rows of cells at a time, so that other work can go on between
+/// them. The calls go to OpenGL in the same order, whatever the parts, so the picture is the same. The mesh must
+/// neither change nor go while the pass lives.
+class TSurfacePass {
+public:
+    TSurfacePass(const TMatrixMesh& mesh, double tinyRise);
+    ~TSurfacePass();
+    Q_DISABLE_COPY_MOVE(TSurfacePass)
+
+    /// The row of nodes that the next cells start at; past the last row once all are drawn.
+    int NextRow() const;
+    /// Cells in a row of the mesh at its step.
+    int CellsPerRow() const;
+    /// Draws up to `rows` more rows of cells, and then what the batches still hold. True once every row is drawn.
+    bool DrawRows(int rows);
+
+private:
+    struct TState;
+    std::unique_ptr<TState> FState;
 };
 
 } // namespace zr::view3d::GQGLC

@@ -147,6 +147,38 @@ TEST_F(Rendering, CellsBelowAPixelLeaveNoHolesAroundCliffs)
     EXPECT_EQ(CountColor(picture, clFuchsia), 0);
 }
 
+TEST_F(Rendering, AFrameDrawnInPartsIsTheFrameDrawnWhole)
+{
+    // Steep and flat cells side by side, so that both kinds of batch and the running normal cross the parts.
+    IZRDataField* field = AddMatrix({90, 70, [](int x, int y) { return x < 40 ? (x * y) % 7 : std::sin(y / 3.0); }});
+    TView3DSettings settings;
+    settings.DrawInfo = true;
+    for (const TSurfaceDrawType type : {TSurfaceDrawType::Surface, TSurfaceDrawType::SurfaceAndGrid}) {
+        for (const int step : {1, 3}) {
+            settings.SurfaceTypeDrawStill = type;
+            settings.SurfaceSimplificationStill = static_cast<std::uint8_t>(step);
+            const QImage whole = Draw(field, settings, {200, 160});
+            for (const std::int64_t cells : {1, 150}) {
+                Context.OnPaint = [this, cells] {
+                    Render.BeginPaint();
+                    while (!Render.PaintPart(cells)) {
+                    }
+                };
+                EXPECT_EQ(Context.Render(), whole) << "step " << step << ", parts of " << cells << " cells";
+                Context.OnPaint = [this] { Render.Paint(); };
+            }
+        }
+    }
+    // A part is given up with the heights it was drawing.
+    Context.OnPaint = [this, field] {
+        Render.BeginPaint();
+        Render.PaintPart(1);
+        Render.SetData(field, nullptr);
+        EXPECT_TRUE(Render.PaintPart(1));
+    };
+    Context.Render();
+}
+
 TEST_F(Rendering, ASmallerSkinIsRepeatedAndOtherPalettesAreIgnored)
 {
     IZRDataField* field = AddMatrix({8, 8});

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace zr::view3d {
 namespace {
 
@@ -105,6 +107,34 @@ TEST_F(View3D, ThePictureIsKeptUntilSomethingChanges)
     ExpectFile(Path("view.bmp"));
     WithPopup(panel, {5, 5}, [this](QMenu& menu) { MenuItem("Save to bitmap file", &menu).trigger(); });
     EXPECT_EQ(QImage(Path("view.bmp")), panel.Picture());
+}
+
+TEST_F(View3D, ALargeStillFrameComesInPartsAfterAQuickPicture)
+{
+    IZRDataField* field = AddMatrix(
+        {.Nx = 1024, .Ny = 1024, .Height = [](int x, int y) { return std::sin(x / 9.0) * std::cos(y / 13.0); }});
+    TOpenGLPanel& panel = Open(field);
+    const QImage quick = panel.Picture();
+    // An output finishes the frame at once, and the screen shows it too.
+    ExpectFile(Path("view.bmp"));
+    WithPopup(panel, {5, 5}, [this](QMenu& menu) { MenuItem("Save to bitmap file", &menu).trigger(); });
+    const QImage still(Path("view.bmp"));
+    EXPECT_NE(still, quick);
+    EXPECT_EQ(panel.Picture(), still);
+
+    // A press drops the frame in parts, and the release brings it back.
+    Drag(panel, {100, 100}, {100, 100});
+    EXPECT_NE(panel.Picture(), still);
+    MousePress(panel, {100, 100});
+    Settle();
+    MouseRelease(panel, {100, 100});
+    ASSERT_TRUE(WaitFor([&] { return panel.Picture() == still; }));
+
+    // So does a closed window.
+    Drag(panel, {100, 100}, {100, 100});
+    Close(ActiveWindow());
+    Settle();
+    EXPECT_TRUE(Windows().empty());
 }
 
 TEST_F(View3D, ThePageEditsTheWindowThatWasActiveLast)

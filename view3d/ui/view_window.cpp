@@ -12,7 +12,7 @@
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
+#include <QScopedValueRollback>
 
 #include <cmath>
 #include <utility>
@@ -43,6 +43,8 @@ TFView3D::TFView3D(IZRClass* wrapper, TF3DProperties& propertiesPage)
     PaletteBar->OnGetBarColor = [this](double position) { return PaletteBarGetBarColor(position); };
     ConnectPanel();
     BuildPopupMenu();
+    FStillTimer.setInterval(0);
+    connect(&FStillTimer, &QTimer::timeout, this, [this] { PaintStillPart(FPartCells); });
     SetClientSize(InitialSize);
 
     if (!OpenGL->Context().MakeCurrent()) {
@@ -106,6 +108,7 @@ void TFView3D::FormDestroy()
 {
     if (FPropertiesPage.View() == this)
         FPropertiesPage.SetView(nullptr);
+    FStillTimer.stop();
     PopupMenu->close();
     FRender.SetData(nullptr, nullptr);
 }
@@ -136,6 +139,8 @@ void TFView3D::PaletteChanged(IZRClass* palette)
 
 QImage TFView3D::DrawPictureAt(double ratio)
 {
+    const QScopedValueRollback whole(FWholeFrames, true);
+    FinishStillFrame();
     return ratio <= devicePixelRatioF() ? OpenGL->Picture() : OpenGL->PictureAt(ratio);
 }
 
@@ -149,14 +154,63 @@ QStringList TFView3D::ReportLines()
 
 void TFView3D::OpenGLPaint()
 {
-    // A still frame of a large matrix takes seconds. The frames of a drag are drawn lighter, and
-    // show the wait cursor only while they are slow, as they are on a large matrix without a graphics card.
-    std::optional<TWaitCursor> wait;
-    if (!FRender.FMoving || !FMovingFrameMs || *FMovingFrameMs > QuickFrameMs)
-        wait.emplace();
+    // This frame takes the place of one that is being drawn in parts.
+    FStillTimer.stop();
     FFrameTime.start();
     FRender.FPixelRatio = OpenGL->RenderRatio();
+    if (FRender.FMoving) {
+        FRender.FLeastStep = FMovingStep;
+        FRender.Paint();
+        return;
+    }
+    FRender.FLeastStep = 1;
+    const bool quick = FRender.FRenderNurbs || FRender.CellsAt(FRender.SettingsStep()) <= CellsAtOnce;
+    if (quick || FWholeFrames) {
+        std::optional<TWaitCursor> wait;
+        if (!quick)
+            wait.emplace();
+        FRender.Paint();
+        return;
+    }
+    FRender.FLeastStep = FRender.StepWithin(PreviewCells);
     FRender.Paint();
+    FRender.FLeastStep = 1;
+    FStillBegun = false;
+    FStillTimer.start();
+}
+
+void TFView3D::PaintStillPart(std::int64_t cells)
+{
+    const auto current = OpenGL->Context().MakeCurrent();
+    if (!current || FRender.FMoving || (std::exchange(FStillBegun, true) && !FRender.IsPainting())) {
+        FStillTimer.stop();
+        return;
+    }
+    if (!FRender.IsPainting())
+        FRender.BeginPaint();
+    QElapsedTimer part;
+    part.start();
+    const bool whole = FRender.PaintPart(cells);
+    if (cells == FPartCells) {
+        // Toward parts of `PartMs`, by at most a factor of two at a time, since a part's time varies.
+        const double ratio = PartMs * 1e6 / static_cast<double>(std::max<qint64>(part.nsecsElapsed(), 1));
+        FPartCells =
+            std::clamp(static_cast<std::int64_t>(static_cast<double>(FPartCells) * std::clamp(ratio, 0.5, 2.0)),
+                       LeastCells, MostCells);
+    }
+    if (whole) {
+        FStillTimer.stop();
+        OpenGL->TakeFrame();
+    }
+}
+
+void TFView3D::FinishStillFrame()
+{
+    if (!FStillTimer.isActive())
+        return;
+    const TWaitCursor wait;
+    while (FStillTimer.isActive())
+        PaintStillPart(MostCells);
 }
 
 void TFView3D::FinishFrame(QPainter& painter)
@@ -166,13 +220,26 @@ void TFView3D::FinishFrame(QPainter& painter)
         painter.drawImage(OpenGL->width() - PaletteBar->width(), PaletteBarTop,
                           PaletteBar->SaveToBitmap(painter.device()->devicePixelRatioF()));
     }
+    const qint64 milliseconds = FFrameTime.elapsed();
     if (FRender.FMoving)
-        FMovingFrameMs = FFrameTime.elapsed();
+        AdaptMovingStep(milliseconds);
     // The status bar repaints itself at once, which it must not do inside the panel's paint event.
-    QTimer::singleShot(0, this, [this, milliseconds = FFrameTime.elapsed()] {
+    QTimer::singleShot(0, this, [this, milliseconds] {
         if (!IsDestroyed())
             ModuleHost->ShowStatusText(QString("frt: %1 ms").arg(milliseconds));
     });
+}
+
+void TFView3D::AdaptMovingStep(qint64 milliseconds)
+{
+    const std::int64_t drawn = FRender.CellsAt(std::max(FRender.SettingsStep(), FMovingStep));
+    const double ratio = static_cast<double>(MovingMs) / static_cast<double>(std::max<qint64>(milliseconds, 1));
+    // The budget grows only where it held the drag back, and only for the next drag; a frame much too slow
+    // makes this drag coarser at once.
+    if (ratio < 1 || FMovingStep > FRender.SettingsStep())
+        FMovingCells = std::clamp(static_cast<std::int64_t>(static_cast<double>(drawn) * ratio), LeastCells, MostCells);
+    if (ratio < 0.5)
+        FMovingStep = FRender.StepWithin(FMovingCells);
 }
 
 void TFView3D::UpdatePaletteBar()
@@ -197,7 +264,9 @@ void TFView3D::OpenGLMouseDown(const QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         FDragPoint = event->pos();
     FPopupShown = false;
+    FStillTimer.stop();
     FRender.FMoving = true;
+    FMovingStep = FRender.StepWithin(FMovingCells);
 }
 
 void TFView3D::OpenGLMouseMove(const QMouseEvent* event)

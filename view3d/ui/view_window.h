@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QTimer>
 
 #include <optional>
 
@@ -49,7 +50,11 @@ private:
     void PaletteChanged(IZRClass* palette);
 
     void OpenGLPaint();
+    /// Draws the next part of the still frame, of about `cells` cells, and shows the frame once it is whole.
+    void PaintStillPart(std::int64_t cells);
+    void FinishStillFrame();
     void FinishFrame(QPainter& painter);
+    void AdaptMovingStep(qint64 milliseconds);
     void UpdatePaletteBar();
     TColor PaletteBarGetBarColor(double position) const;
 
@@ -81,11 +86,30 @@ private:
     std::optional<TDragMode> FDragMode;
     /// Since the last press of a button.
     bool FPopupShown = false;
+    /// Since the frame on the screen was begun.
     QElapsedTimer FFrameTime;
-    /// How long the last frame of a drag took; nothing before the first.
-    std::optional<qint64> FMovingFrameMs;
-    /// A frame that takes no longer leaves the event loop free often enough.
-    static constexpr qint64 QuickFrameMs = 100;
+
+    /// A still frame of more cells than `CellsAtOnce` is drawn in parts, from this timer, with events handled
+    /// between them. A picture of at most `PreviewCells` shows until it is whole.
+    QTimer FStillTimer;
+    bool FStillBegun = false;
+    /// Parts that take about `PartMs` each.
+    std::int64_t FPartCells = InitialCells;
+    /// Outputs take the still frame whole, at once.
+    bool FWholeFrames = false;
+
+    /// The frames of a drag draw at most about this many cells, so that each takes about `MovingMs`; the drag
+    /// begins at the step that this gives, and goes coarser where its frames take much longer.
+    std::int64_t FMovingCells = InitialCells;
+    int FMovingStep = 1;
+
+    static constexpr std::int64_t CellsAtOnce = std::int64_t{1} << 18;
+    static constexpr std::int64_t PreviewCells = std::int64_t{1} << 16;
+    static constexpr std::int64_t InitialCells = std::int64_t{1} << 16;
+    static constexpr std::int64_t LeastCells = std::int64_t{1} << 12;
+    static constexpr std::int64_t MostCells = std::int64_t{1} << 24;
+    static constexpr qint64 PartMs = 40;
+    static constexpr qint64 MovingMs = 30;
 };
 
 } // namespace zr::view3d

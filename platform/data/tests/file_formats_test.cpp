@@ -7,6 +7,7 @@
 #include "platform/data/vrx_format.h"
 #include "platform/system/progress.h"
 #include "platform/system/safe_file.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/printers.h"
 
 #include <QBuffer>
@@ -108,6 +109,54 @@ TEST(VrxFormat, LoadsALargeFileTellingHowFarAndStopsWhenAsked)
     ASSERT_TRUE(cut.resize(cut.size() - 1));
     EXPECT_THAT(LoadVrxFile(path, *target).Error().toStdString(), HasSubstr("damaged or cut short"));
     EXPECT_TRUE(target->ListFields().empty());
+}
+
+QStringList NamesByAge(const IZRDataSet& dataSet)
+{
+    QStringList names;
+    for (const IZRDataField* field : dataSet.ListFieldsByAge())
+        names.append(field->GetName());
+    return names;
+}
+
+// Fields of a name in use are numbered from the lowest free number, past the names of other types and those
+// retired, however many there are.
+TEST(VrxFormat, GivesEachOfManyFieldsOfOneNameANameOfItsOwn)
+{
+    const IH<IZRDataField> height = test::MakeMatrix({.Nx = 2, .Ny = 2, .Name = "Height"});
+    const IH<TZRDataSet> dataSet = TZRDataSet::Create();
+    dataSet->AddField("Height", "Height", {});
+    dataSet->AddField("Phase", "Height (3)", {});
+    dataSet->RetireFieldName("Height (2)");
+    ASSERT_TRUE(DecodeVrx(test::RepeatedFieldFile(*height, 3), *dataSet, "x"));
+    EXPECT_EQ(NamesByAge(*dataSet), QStringList({"Height", "Height (3)", "Height (4)", "Height (5)", "Height (6)"}));
+
+    // A name that goes is given out again; one that is retired is not.
+    dataSet->RemoveField(dataSet->FindField("Height", "Height (4)"));
+    dataSet->FindField("Height", "Height (5)")->SetName("Other");
+    dataSet->Properties().DeleteProperty("RetiredFieldNames");
+    ASSERT_TRUE(DecodeVrx(test::RepeatedFieldFile(*height, 3), *dataSet, "x"));
+    EXPECT_EQ(NamesByAge(*dataSet).sliced(4), QStringList({"Height (2)", "Height (4)", "Height (5)"}));
+
+    constexpr int many = 20000;
+    const IH<TZRDataSet> loaded = TZRDataSet::Create();
+    ASSERT_TRUE(DecodeVrx(test::RepeatedFieldFile(*height, many), *loaded, "x"));
+    const QStringList names = NamesByAge(*loaded);
+    ASSERT_EQ(names.size(), many);
+    EXPECT_EQ(names[1], "Height (2)");
+    EXPECT_EQ(names.last(), QString("Height (%1)").arg(many));
+    EXPECT_EQ(loaded->FindField("Height", "Height (777)"), loaded->ListFieldsByAge()[776]);
+    EXPECT_EQ(loaded->GetFieldCount("Height"), many);
+    const IH<TZRDataSet> again = TZRDataSet::Create();
+    ASSERT_TRUE(DecodeVrx(EncodeVrx(*loaded), *again, "x"));
+    EXPECT_EQ(NamesByAge(*again), names);
+
+    // Adding them can be stopped too, and leaves nothing.
+    const IH<TZRDataSet> stopped = TZRDataSet::Create();
+    const TProgressScope stopping([](double percent) { return percent > 90; });
+    EXPECT_THAT(DecodeVrx(test::RepeatedFieldFile(*height, 1000), *stopped, "x").Error().toStdString(),
+                HasSubstr(StoppedReason));
+    EXPECT_TRUE(stopped->ListFields().empty());
 }
 
 // The checksums are right, so these reach the parser. They also pin the layout.
@@ -212,12 +261,39 @@ TEST(TextFormat, WritesTheFewestDigitsThatReadBack)
     };
     add(dt8r, 1, {13.696, 0.1 + 0.2, -1e-300});
     add(dt4r, 1, {13.696, 0.1, 16777216});
-    add(dt2s, 0.01F, {1234, -5, 0});
+    add(dt2s, 1.0F / 64, {-407, 1587, 0});
+    add(dt4s, 0.25F, {-7, 2000000001});
     add(dt4r, 0.5F, {0.1, 3});
     QStringList rows = QString::fromUtf8(ToText(dataSet)).split('\n');
     rows.removeIf([](const QString& row) { return row.startsWith('#') || row.isEmpty(); });
-    EXPECT_THAT(rows, ElementsAre("13.696\t0.30000000000000004\t-1e-300", "13.696\t0.1\t16777216", "12.34\t-0.05\t0",
-                                  "0.05\t1.5"));
+    EXPECT_THAT(rows, ElementsAre("13.696\t0.30000000000000004\t-1e-300", "13.696\t0.1\t16777216",
+                                  "-6.359375\t24.796875\t0", "-1.75\t500000000.25", "0.05\t1.5"));
+}
+
+// An integer sample's text reads back as its value, not merely as a text that rounds to the same sample.
+TEST(TextFormat, GivesBackTheValueOfEveryIntegerSample)
+{
+    for (const TDataType type : {dt1s, dt1us, dt2s, dt2us}) {
+        const IH<TZRDataSet> dataSet = TZRDataSet::Create();
+        TSPMAxisInfo z = MakeAxisInfo("Z", "nm", 0.01F);
+        z.StartPoint = 3.7F;
+        TPZRMatrixData matrix = TPMatrixDataBase::CreateZRMatrixData(
+            dataSet, "Topography", "m", {256, 256, MakeAxisInfo("X", "nm"), MakeAxisInfo("Y", "nm"), z, type});
+        // Every sample that the type holds.
+        const auto [lowest, count] = VisitSampleType(type, []<class T>(T) {
+            return std::pair<double, double>(std::numeric_limits<T>::lowest(), double{std::numeric_limits<T>::max()}
+                                                                                   - std::numeric_limits<T>::lowest()
+                                                                                   + 1);
+        });
+        std::vector<double> raw(256);
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < 256; ++x)
+                raw[x] = lowest + std::fmod(y * 256 + x, count);
+            matrix->WriteRawRow(y, raw);
+        }
+        const IH<TZRDataSet> loaded = FromText(ToText(dataSet));
+        EXPECT_EQ(TPZRMatrixData(loaded->FieldAt(0, 0))->ReadValues(), matrix->ReadValues()) << int{type};
+    }
 }
 
 TEST(TextFormat, TellsHowFarItIsAndStopsWhenAsked)
@@ -245,22 +321,67 @@ TEST(TextFormat, TellsHowFarItIsAndStopsWhenAsked)
     EXPECT_TRUE(target->ListFields().empty());
 }
 
+// Each number is rounded once, into the type that stores it, whatever its unit and length.
+TEST(TextFormat, ReadsEachNumberIntoItsStoredTypeOnce)
+{
+    // Through a double this lands on 1 + 2^-24, the midpoint of two floats, and then on 1.
+    const IH<TZRDataSet> table = FromText("A\tB\n1.0000000596046448\t0.1\n");
+    EXPECT_THAT(TPTableData(table->FieldAt(0, 0)).ReadColumn(0),
+                ElementsAre(static_cast<double>(std::nextafter(1.0F, 2.0F))));
+    EXPECT_THAT(TPTableData(table->FieldAt(0, 0)).ReadColumn(1), ElementsAre(static_cast<double>(0.1F)));
+
+    // Too small for a double reads as the nearest it has; longer than 64 characters reads in any unit.
+    const QByteArray longOne = "1." + QByteArray(70, '0') + "e-9";
+    const IH<TZRDataSet> matrices =
+        FromText("# Value units: \xC3\x85\n4.9e-324 -4.9e-324 1e-400\n# Value units: m\n" + longOne + " 1,5e-9\n");
+    EXPECT_THAT(TPZRMatrixData(matrices->FieldAt(0, 0))->ReadValues(), ElementsAre(0.0, -0.0, 0.0));
+    EXPECT_THAT(TPZRMatrixData(matrices->FieldAt(0, 1))->ReadValues(), ElementsAre(1.0, 1.5));
+
+    // A scale near the float's limit, and an offset in another unit, come back as written.
+    const IH<TZRDataSet> dataSet = TZRDataSet::Create();
+    TPZRMatrixData matrix = TPMatrixDataBase::CreateZRMatrixData(
+        dataSet, "Topography", "Topography",
+        {4, 1, MakeAxisInfo("X", "nm", -1e38), MakeAxisInfo("Y", "nm"), MakeAxisInfo("Z", "nm"), dt8r});
+    const IH<TZRDataSet> back = FromText(ToText(dataSet));
+    ASSERT_TRUE(TPZRMatrixData(back->FieldAt(0, 0)));
+    EXPECT_EQ(TPZRMatrixData(back->FieldAt(0, 0))->GetXAxis().Scale, -1e38F);
+    const IH<TZRDataSet> offset = FromText("# Width: 2 nm\n# X offset: -1.5 \xC2\xB5m\n1 2\n");
+    EXPECT_EQ(TPZRMatrixData(offset->FieldAt(0, 0))->GetXAxis().StartPoint, -1500);
+}
+
 TEST(TextFormat, ReportsTheLineAndAddsNothing)
 {
-    const std::pair<QByteArray, std::string> cases[] = {{"1 2\n# c\n3 4x\n", "line 3: \"4x\""},
-                                                        {"x 2 3\n1 2 3\n", "line 1: \"x\""},
-                                                        {"1\n2\noops\n3\n", "line 3"},
-                                                        {"a\tb\n1 2\n\nc\td\n1\n", "line 5: expected 2"},
-                                                        {"# Width: wide\n1 2\n", "line 1"},
-                                                        {"1 1e60\n", "too large"},
-                                                        {"# Value units: m\n1 2\n3 4e\n", "line 3: \"4e\""},
-                                                        {"1 2\n3 4 5\n", "line 2: expected 2 values, found 3"},
-                                                        {"Hello\n", "no numbers"},
-                                                        {"", "no numbers"},
-                                                        // A null byte anywhere, even after a line at fault.
-                                                        {QByteArray("# Name: a\0b\n1 2\n", 16), "not a text file"},
-                                                        {QByteArray("1 2\n3 4\0\n", 9), "not a text file"},
-                                                        {QByteArray("1 2\n3\n5 \0\n", 10), "not a text file"}};
+    const std::pair<QByteArray, std::string> cases[] = {
+        {"1 2\n# c\n3 4x\n", "line 3, column 2: \"4x\" is not a number"},
+        {"x 2 3\n1 2 3\n", "line 1, column 1: \"x\""},
+        {"1\n2\noops\n3\n", "line 3"},
+        {"a\tb\n1 2\n\nc\td\n1\n", "line 5: expected 2"},
+        {"# Width: wide\n1 2\n", "line 1"},
+        {"1 1e60\n", "line 1, column 2: \"1e60\" is out of range"},
+        {"# Value units: m\n1 2\n3 4e\n", "line 3, column 2: \"4e\""},
+        {"# Value units: m\n1 1e300\n", "column 2: \"1e300\" is out of range"},
+        {"1 2\n3 4 5\n", "line 2: expected 2 values, found 3"},
+        // Where the comments declare a matrix, every row is data.
+        {"# Width: 3 nm\nN/A N/A N/A\n1 2 3\n", "line 2, column 1: \"N/A\""},
+        {"# Value units: nm\n1 1.#QNAN 3\n", "line 2, column 2: \"1.#QNAN\""},
+        // Quantities are checked in the unit that stores them.
+        {"# Width: 3 nm\n# X offset: 3e38 \xC2\xB5m\n1 2 3\n", "line 2: \"3e38 µm\" is out of range"},
+        {"# Width: 1e-50 nm\n1 2\n", "line 1: \"1e-50 nm\" is out of range"},
+        {"# Height: 1e-400 nm\n1 2\n", "line 1: \"1e-400 nm\" is out of range"},
+        {"# Width: 2 nm\n# X offset: 5 V\n1 2\n", "line 2: \"5 V\" is not a length in nm"},
+        // A unit that would be cut or lose a character.
+        {"# Width: 2 micrometres\n1 2\n",
+         "line 1: the unit \"micrometres\" cannot be kept: it is longer than the 9 bytes"},
+        {"# Value units: k\xCE\xA9\n1 2\n", "line 1: the unit \"kΩ\" cannot be kept"},
+        {"R, k\xCE\xA9\tI, nA\n1 2\n", "line 1: the unit \"kΩ\" cannot be kept"},
+        // Invisible characters are shown.
+        {"1 2\x01\n", "line 1, column 2: \"2\\x01\""},
+        {"Hello\n", "no numbers"},
+        {"", "no numbers"},
+        // A null byte anywhere, even after a line at fault.
+        {QByteArray("# Name: a\0b\n1 2\n", 16), "not a text file"},
+        {QByteArray("1 2\n3 4\0\n", 9), "not a text file"},
+        {QByteArray("1 2\n3\n5 \0\n", 10), "not a text file"}};
     for (const auto& [text, message] : cases) {
         const IH<TZRDataSet> target = TZRDataSet::Create();
         EXPECT_THAT(ReadFieldsFromText(text, *target, "scan.txt").Error().toStdString(), HasSubstr(message));

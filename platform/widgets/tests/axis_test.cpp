@@ -57,6 +57,35 @@ TEST(Axis, ConvertsBothWaysInBothDirections)
     EXPECT_DOUBLE_EQ(left.PixelToValue(30, plot), 1);
 }
 
+TEST(Axis, RunsBetweenTheCentresOfItsCells)
+{
+    // 10 cells of 8 pixels: the centre of cell k lies in pixel 10 + 8 k + 3.5 across, 20 + 8 k + 3.5 down.
+    const QRect plot(10, 20, 80, 80);
+    const struct {
+        TAxisSide Side;
+        bool Reversed;
+        double Value;
+        double Pixel;
+    } cases[] = {
+        {TAxisSide::Bottom, false, 0, 13.5}, {TAxisSide::Bottom, false, 9, 85.5}, {TAxisSide::Bottom, true, 9, 13.5},
+        {TAxisSide::Left, false, 0, 95.5},   {TAxisSide::Left, false, 9, 23.5},   {TAxisSide::Left, true, 2, 39.5},
+    };
+    for (const auto& [side, reversed, value, pixel] : cases) {
+        TGQAxis axis(side);
+        axis.SetRange(0, 9);
+        axis.SetCellCount(10);
+        axis.SetReversed(reversed);
+        EXPECT_DOUBLE_EQ(axis.ValueToPixel(value, plot), pixel) << value;
+        EXPECT_DOUBLE_EQ(axis.PixelToValue(pixel, plot), value) << value;
+    }
+    // One cell: its one value in the middle.
+    TGQAxis lone(TAxisSide::Bottom);
+    lone.SetRange(3, 3);
+    lone.SetCellCount(1);
+    EXPECT_DOUBLE_EQ(lone.ValueToPixel(3, plot), 49.5);
+    EXPECT_EQ(Labels(lone, plot), "3");
+}
+
 TEST(Axis, LabelsNeitherOverlapNorLeaveTheBounds)
 {
     TGQAxis left(TAxisSide::Left);

@@ -71,11 +71,12 @@ TEST(NodesGrid, TakesIndicesAndPositionsAndUndoesBadEntries)
         TDPoint Node;
         const char* Shown;
     } cases[] = {
-        {PositionX, "12,5", {2, 20.6}, "10.000"},
-        {PositionX, "9999", {99, 20.6}, "495.000"},
-        {IndexX, "3", {3, 20.6}, "3"},
-        {PositionY, "3", {7.5, 69}, "3.000"},
-        {IndexY, "99", {7.5, 0}, "99"},
+        // A typed node lies at the centre of its sample.
+        {PositionX, "12,5", {2.5, 20.6}, "10.000"},
+        {PositionX, "9999", {99.5, 20.6}, "495.000"},
+        {IndexX, "3", {3.5, 20.6}, "3"},
+        {PositionY, "3", {7.5, 69.5}, "3.000"},
+        {IndexY, "99", {7.5, 0.5}, "99"},
         {IndexX, "100", start, "7"},
         {IndexX, "x-7", start, "7"},
         {PositionY, ".", start, "7.900"},

@@ -51,19 +51,37 @@ void WriteChanges(TPMatrixDataBase& matrix, const TFilterTask& task, const TSPMA
 
 } // namespace
 
+namespace {
+
+QString NameWithWindow(TFilterKind kind, int fx, int fy)
+{
+    return QString::asprintf(kind == TFilterKind::Median ? "Medium filter %dx%d" : "Pulse filter %dx%d", fx, fy);
+}
+
+} // namespace
+
 QString ResultName(const TFilterParameters& parameters)
 {
-    return QString::asprintf(parameters.Kind == TFilterKind::Median ? "Medium filter %dx%d" : "Pulse filter %dx%d",
-                             WindowSpan(parameters.Fx), WindowSpan(parameters.Fy));
+    return NameWithWindow(parameters.Kind, parameters.Fx, parameters.Fy);
+}
+
+QString FormerResultName(const TFilterParameters& parameters)
+{
+    return NameWithWindow(parameters.Kind, WindowSpan(parameters.Fx), WindowSpan(parameters.Fy));
 }
 
 QString ResultDescription(const TFilterParameters& parameters, int nx, int ny, const TRowAxis& rows)
 {
-    if (!parameters.Rect)
-        return ResultName(parameters);
-    const TRect rect = rows.Shown(parameters.Rect->ClampedTo(nx, ny));
-    return ResultName(parameters)
-           + QString::asprintf(" inside rect (%d;%d - %d;%d)", rect.Left, rect.Top, rect.Right, rect.Bottom);
+    QString description = ResultName(parameters);
+    const int fx = WindowSpan(parameters.Fx);
+    const int fy = WindowSpan(parameters.Fy);
+    if (fx != parameters.Fx || fy != parameters.Fy)
+        description += QString::asprintf(", window %dx%d applied", fx, fy);
+    if (parameters.Rect) {
+        const TRect rect = rows.Shown(parameters.Rect->ClampedTo(nx, ny));
+        description += QString::asprintf(" inside rect (%d;%d - %d;%d)", rect.Left, rect.Top, rect.Right, rect.Bottom);
+    }
+    return description;
 }
 
 std::optional<TFilterParameters> TFilterParameters::Read(TFilterKind kind, const TParameterList& items)

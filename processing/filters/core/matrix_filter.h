@@ -27,11 +27,14 @@ struct TFilterParameters {
     std::optional<TRect> Rect;
 };
 
-/// "Medium filter 5x7", with the window that is applied.
+/// "Medium filter 4x6", with the window as the parameters give it: stored records find the result by this name.
 QString ResultName(const TFilterParameters& parameters);
+/// The previous version's name, with the window that is applied: "Medium filter 5x7" for 4 by 6.
+QString FormerResultName(const TFilterParameters& parameters);
 
-/// The name, and where a rectangle was given " inside rect (left;top - right;bottom)" with the columns and
-/// rows that were filtered, both ends included, and the rows counted as the view's Y axis counts them.
+/// The name, then what it does not say: ", window 5x7 applied" where the window applied is larger, and where a
+/// rectangle was given " inside rect (left;top - right;bottom)" with the columns and rows that were filtered,
+/// both ends included, and the rows counted as the view's Y axis counts them.
 QString ResultDescription(const TFilterParameters& parameters, int nx, int ny, const TRowAxis& rows);
 
 /// Filters the samples as 32-bit integers. One that the filter does not change keeps its exact value,

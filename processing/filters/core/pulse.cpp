@@ -64,13 +64,13 @@ public:
     }
 
 private:
-    /// A window cut by the border averages the same share of its values as a whole one, and at least one.
+    /// A window cut by the border keeps ns while it holds more than ns values, and otherwise averages all
+    /// but one of them: the one left out is a lone spike, which a mean over the whole cut window would keep.
     std::size_t RunLength(std::size_t values) const
     {
-        if (static_cast<double>(values) >= FFullWindow)
+        if (static_cast<double>(values) >= FFullWindow || values > FRunLength)
             return std::min(FRunLength, values);
-        const double share = std::round(static_cast<double>(FRunLength) * static_cast<double>(values) / FFullWindow);
-        return std::clamp<std::size_t>(static_cast<std::size_t>(share), 1, values);
+        return std::max<std::size_t>(values - 1, 1);
     }
 
     std::size_t FRunLength;

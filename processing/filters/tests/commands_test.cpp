@@ -2,6 +2,7 @@
 #include "tests/support/test_bed.h"
 #include "tests/support/view_selection.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -69,6 +70,21 @@ TEST_F(FilterCommands, AGapDoesNotPullItsNeighboursDown)
         ASSERT_TRUE(Host().RunFunction(filter, "/r=0;3;11;8"));
         ExpectHeights(Host().ActiveDataField(), height, 0);
     }
+}
+
+TEST_F(FilterCommands, RecommendedCountFollowsTheWindowTyped)
+{
+    ExpectDialog([this](QDialog& dialog) {
+        const QLabel& hint = Find<QLabel>("LBNumSign", &dialog);
+        EXPECT_EQ(hint.text(), "Number significant counting out - (recommended: 3*3 - 2 = 7)");
+        Find<QLineEdit>("EDX", &dialog).selectAll();
+        Find<QLineEdit>("EDX", &dialog).insert("5");
+        EXPECT_EQ(hint.text(), "Number significant counting out - (recommended: 5*3 - 2 = 13)");
+        Click(Find<QAbstractButton>("Up", &Find<QWidget>("SPY", &dialog)));
+        EXPECT_EQ(hint.text(), "Number significant counting out - (recommended: 5*4 - 2 = 18)");
+        dialog.reject();
+    });
+    Trigger("Functions/Filters/Pulse filter");
 }
 
 } // namespace

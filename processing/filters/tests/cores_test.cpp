@@ -69,28 +69,34 @@ TEST(FilterCores, PulseRemovesASpikeAndLeavesFlatNegativeGround)
 
 TEST(FilterCores, PulseRemovesASpikeAtTheBorderAsItDoesInside)
 {
+    // A 1000 spike on flat 100, at every corner, at each edge, next to a corner and inside, for the dialog's
+    // windows (an even size acts as the next odd one) and every ns.
     TFilterProgress progress;
-    const struct {
-        const char* Place;
-        int X;
-        int Y;
-        int Fx;
-        int Ns;
-    } spikes[] = {{"inside", 3, 2, 3, 7},
-                  {"edge", 3, 0, 3, 7},
-                  {"corner", 0, 4, 3, 7},
-                  {"inside", 3, 2, 5, 23},
-                  {"edge", 0, 2, 5, 23},
-                  {"corner", 6, 0, 5, 23},
-                  {"next to a corner", 1, 1, 5, 23},
-                  {"corner", 0, 0, 4, 23}};
-    for (const auto& [place, x, y, fx, ns] : spikes) {
-        const TFilterTask task{7, 5, fx, fx, {0, 0, 6, 4}};
-        TSamples spiked(7 * 5, 100);
-        spiked[y * 7 + x] = 1000;
-        EXPECT_EQ(Filtered(task, spiked, [&](auto& run) { PulseFilterCore(progress, run, ns); }), TSamples(7 * 5, 100))
-            << place << " at " << x << ';' << y << ", window " << fx;
+    int removedInside = 0;
+    for (const int fx : {3, 4, 5, 7}) {
+        for (const int fy : {3, 4, 5, 7}) {
+            const int nx = fx / 2 * 4 + 1;
+            const int ny = fy / 2 * 4 + 1;
+            const TFilterTask task{nx, ny, fx, fy, {0, 0, nx - 1, ny - 1}};
+            const auto removed = [&](int x, int y, int ns) {
+                TSamples spiked(nx * ny, 100);
+                spiked[y * nx + x] = 1000;
+                return Filtered(task, spiked, [&](auto& run) { PulseFilterCore(progress, run, ns); })
+                       == TSamples(nx * ny, 100);
+            };
+            for (int ns = 1; ns <= (fx / 2 * 2 + 1) * (fy / 2 * 2 + 1); ++ns) {
+                if (!removed(nx / 2, ny / 2, ns))
+                    continue;
+                ++removedInside;
+                for (const int x : {0, 1, nx / 2, nx - 1}) {
+                    for (const int y : {0, 1, ny / 2, ny - 1})
+                        EXPECT_TRUE(removed(x, y, ns))
+                            << "at " << x << ';' << y << ", " << fx << 'x' << fy << " ns " << ns;
+                }
+            }
+        }
     }
+    EXPECT_GT(removedInside, 100);
 }
 
 TEST(MatrixFilter, KeepsSmallRealsAndWhatLiesOutsideTheRectangle)
@@ -109,25 +115,35 @@ TEST(MatrixFilter, KeepsSmallRealsAndWhatLiesOutsideTheRectangle)
                 testing::ElementsAre(0.9, DoubleNear(0.7, 1e-8), DoubleNear(1.0 / 3, 1e-8), 1.0 / 3, 0.95));
 }
 
-TEST(FilterNames, StateTheWindowAppliedAndTheRectangleWhereOneWasGiven)
+TEST(FilterNames, KeepTheWindowAsGivenAndDescribeWhatWasApplied)
 {
     using enum TFilterKind;
     const struct {
         TFilterParameters Parameters;
         const char* Name;
+        const char* FormerName;
         const char* Description;
     } cases[] = {
-        {{.Kind = Median, .Fx = 4, .Fy = 6}, "Medium filter 5x7", "Medium filter 5x7"},
-        {{.Kind = Pulse, .Fx = 20, .Fy = 20}, "Pulse filter 21x21", "Pulse filter 21x21"},
+        {{.Kind = Median, .Fx = 4, .Fy = 6},
+         "Medium filter 4x6",
+         "Medium filter 5x7",
+         "Medium filter 4x6, window 5x7 applied"},
+        {{.Kind = Pulse, .Fx = 20, .Fy = 21},
+         "Pulse filter 20x21",
+         "Pulse filter 21x21",
+         "Pulse filter 20x21, window 21x21 applied"},
         {{.Kind = Median, .Fx = 1, .Fy = 3, .Rect = TRect{10, 20, 5, 2}},
          "Medium filter 1x3",
+         "Medium filter 1x3",
          "Medium filter 1x3 inside rect (5;2 - 10;20)"},
-        {{.Kind = Pulse, .Fx = 3, .Fy = 3, .Rect = TRect{-4, -1, 99, 40}},
-         "Pulse filter 3x3",
-         "Pulse filter 3x3 inside rect (0;0 - 11;29)"},
+        {{.Kind = Pulse, .Fx = 6, .Fy = 3, .Rect = TRect{-4, -1, 99, 40}},
+         "Pulse filter 6x3",
+         "Pulse filter 7x3",
+         "Pulse filter 6x3, window 7x3 applied inside rect (0;0 - 11;29)"},
     };
-    for (const auto& [parameters, name, description] : cases) {
+    for (const auto& [parameters, name, formerName, description] : cases) {
         EXPECT_EQ(ResultName(parameters), name);
+        EXPECT_EQ(FormerResultName(parameters), formerName);
         EXPECT_EQ(ResultDescription(parameters, 12, 30, {.Ny = 30, .FromTop = true}), description);
     }
     // With the Y axis counting up from the last row, the upper edge reads the higher row.

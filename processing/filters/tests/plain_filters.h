@@ -41,9 +41,9 @@ inline void PlainPulse(const TFilterTask& task, int ns)
     const double wholeWindow = static_cast<double>(task.Fx / 2 * 2 + 1) * (task.Fy / 2 * 2 + 1);
     PlainFilter(task, [&](std::vector<std::int32_t>& window, std::int64_t sample) {
         std::sort(window.begin(), window.end());
-        // A window cut by the border averages the same share of its values, and at least one.
+        // A window cut by the border to no more than ns values averages all of them but one.
         const auto values = static_cast<double>(window.size());
-        const double runLength = values < wholeWindow ? std::max(1.0, std::round(ns * values / wholeWindow)) : ns;
+        const double runLength = values < wholeWindow && values <= ns ? std::max(1.0, values - 1) : ns;
         const int last = static_cast<int>(window.size()) - 1;
         std::vector<int> runsSeen;
         for (auto estimate = static_cast<double>(sample);;) {

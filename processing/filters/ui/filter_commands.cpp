@@ -20,7 +20,9 @@ IH<IZRDataField> RunFilter(IZRDataField* source, const std::optional<TFilterPara
 
     // Rows as the view's Y axis shows them; the record keeps the matrix rows.
     const QString description = ResultDescription(*parameters, matrix->GetNx(), matrix->GetNy(), RowAxisOf(source));
-    return MakeResultField(source, {ResultName(*parameters), description}, nullptr, [&](TPZRMatrixData& result) {
+    const QString former = FormerResultName(*parameters);
+    const TResultTexts texts{ResultName(*parameters), description, {former, former}};
+    return MakeResultField(source, texts, nullptr, [&](TPZRMatrixData& result) {
         const TProgress progress;
         return FilterMatrix(result, *parameters, std::bind_front(&TProgress::Set, &progress));
     });
@@ -102,7 +104,8 @@ bool TCmdFilter::ProtocolHandler(IZRDataSet* target, const QString&, const QStri
 {
     const TParameterList items(params);
     const TFilterKind kind = items.Value(TFilterParameters::NsKey).isEmpty() ? TFilterKind::Median : TFilterKind::Pulse;
-    return RunFilter(RecordedField(target, items), TFilterParameters::Read(kind, items));
+    const std::optional parameters = TFilterParameters::Read(kind, items);
+    return parameters && RunFilter(RecordedField(target, items, ResultName(*parameters)), parameters);
 }
 
 } // namespace zr::filters

@@ -37,9 +37,18 @@ TFInputData::TFInputData(TFilterKind kind, QWidget* parent)
     setObjectName("FInputData");
     setWindowTitle(ModuleText(0, "Enter data"));
 
-    QLabel* runLabel =
-        MakeLabel("LBNumSign", ModuleText(2, "Number significant counting out - (recommended: X*Y - 2)"));
+    QLabel* runLabel = MakeLabel("LBNumSign", {});
     runLabel->setWordWrap(true);
+    // The recommendation is worked out for the window as it is typed.
+    const auto recommend = [=, this, text = ModuleText(2, "Number significant counting out - (recommended: X*Y - 2)")] {
+        const int x = EDX->GetValueInt();
+        const int y = EDY->GetValueInt();
+        const QString figure = QString("%1*%2 - 2 = %3").arg(x).arg(y).arg(x * y - 2);
+        runLabel->setText(text.contains("X*Y - 2") ? QString(text).replace("X*Y - 2", figure) : text + " " + figure);
+    };
+    recommend();
+    connect(EDX, &QLineEdit::textChanged, this, recommend);
+    connect(EDY, &QLineEdit::textChanged, this, recommend);
     QWidget* runEdit = EDNumSign->WithSpinButton("SPNumSign");
     runLabel->setEnabled(kind == TFilterKind::Pulse);
     runEdit->setEnabled(kind == TFilterKind::Pulse);

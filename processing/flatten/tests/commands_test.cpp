@@ -18,28 +18,44 @@ TEST(FlattenCommands, RepairWhatIsSelectedAndRecordIt)
         TSelectionType Type;
         TSelPoints Nodes;
         const char* Title;
+        /// The rows as the view's Y axis shows them, counting upward from the last row.
+        const char* Description;
         const char* Record;
     } cases[] = {
-        {"FlattenBtn", LineX, {{0, 3.7}}, "Flatten X-line 28", "zrflatten~DataField=Topography DirX=1 pos=3"},
-        {"FlattenBtn", LineY, {{5.2, 0}}, "Flatten Y-line 5", "zrflatten~DataField=Topography DirX=0 pos=5"},
-        {"FlattenBtn", Rect, corners, "Flatten rect [2;30;8;25]", "zrflatten~DataField=Topography Rect=2;1;8;6"},
-        {"FlattenAreaYdirBtn", Rect, corners, "Flatten rect [2;30;8;25] on Y-direction",
+        {"FlattenBtn",
+         LineX,
+         {{0, 3.7}},
+         "Flatten X-line 3",
+         "Flatten X-line 3, shown as row 28",
+         "zrflatten~DataField=Topography DirX=1 pos=3"},
+        {"FlattenBtn",
+         LineY,
+         {{5.2, 0}},
+         "Flatten Y-line 5",
+         "Flatten Y-line 5",
+         "zrflatten~DataField=Topography DirX=0 pos=5"},
+        {"FlattenBtn", Rect, corners, "Flatten rect [2;1;8;6]", "Flatten rect [2;1;8;6], shown as [2;30;8;25]",
+         "zrflatten~DataField=Topography Rect=2;1;8;6"},
+        {"FlattenAreaYdirBtn", Rect, corners, "Flatten rect [2;1;8;6] on Y-direction",
+         "Flatten rect [2;1;8;6] on Y-direction, shown as [2;30;8;25]",
          "zrflattenareaydir~DataField=Topography Rect=2;1;8;6"},
         {"FlattenAreaXdirBtn",
          Rect,
          {{-3, 40}, {7, 2}},
-         "Flatten rect [0;29;7;0] on X-direction",
+         "Flatten rect [-3;2;7;40] on X-direction",
+         "Flatten rect [-3;2;7;40] on X-direction, shown as [0;29;7;0]",
          "zrflattenareaxdir~DataField=Topography Rect=-3;2;7;40"},
     };
 
     TTestBed bed({"zrfltn", "zrprot", "zrv2d"});
     IZRDataField* source = bed.AddMatrix({.Height = [&](int x, int y) { return x == 5 && y == 3 ? 99 : plane(x, y); }});
-    for (const auto& [button, type, nodes, title, record] : cases) {
+    for (const auto& [button, type, nodes, title, description, record] : cases) {
         SelectInView(bed, source, type, nodes);
         EXPECT_EQ(bed.Find<QToolButton>("FlattenAreaXdirBtn").isEnabled(), type == Rect);
         Click(bed.Find<QToolButton>(button));
 
         EXPECT_EQ(bed.Host().ActiveDataField()->GetName(), title);
+        EXPECT_EQ(bed.Host().ActiveDataField()->GetDescription(), description);
         ExpectHeights(bed.Host().ActiveDataField(), plane, 1e-5);
         EXPECT_EQ(bed.Service<IProtocol>().GetProtocol(source->GetDataSet()).value().last(), record);
         EXPECT_FALSE(bed.Find<QToolButton>("FlattenBtn").isEnabled());

@@ -2,6 +2,8 @@
 
 #include "processing/flatten/core/flatten.h"
 
+#include <array>
+
 namespace zr::flatten {
 
 namespace {
@@ -13,6 +15,14 @@ constexpr char PositionKey[] = "pos";
 bool IsLine(TSelectionType type)
 {
     return type == TSelectionType::LineX || type == TSelectionType::LineY;
+}
+
+/// The rows as each of the Y axis's two ways of counting shows them.
+std::array<TRowAxis, 2> AxesOf(IZRDataField* field)
+{
+    const TPZRMatrixData matrix(field);
+    const int ny = matrix ? matrix->GetNy() : 0;
+    return {TRowAxis{ny, false}, TRowAxis{ny, true}};
 }
 
 } // namespace
@@ -48,7 +58,7 @@ void TCmdFlattenBase::Execute(QObject*)
 bool TCmdFlattenBase::ProtocolHandler(IZRDataSet* target, const QString&, const QStringList& params)
 {
     const TParameterList items(params);
-    return Run(RecordedField(target, items), items);
+    return Run(RecordedField(target, items, FDescription), items);
 }
 
 bool TCmdFlattenBase::Accepts(TSelectionType type) const
@@ -64,24 +74,31 @@ void TCmdFlattenBase::DescribeSelection(const TSelection& selection, TParameterL
 
 bool TCmdFlattenBase::Run(IZRDataField* field, const TParameterList& items)
 {
-    // The record keeps the matrix rows; the name gives them as the view's Y axis shows them.
     const std::optional<TRect> rect = items.RectValue(RectKey);
-    if (!rect)
-        return false;
-    // The name gives the samples that the repair reaches; the record keeps the rectangle as drawn.
     const TPZRMatrixData source(field);
-    const TRect repaired = source ? rect->ClampedTo(source->GetNx(), source->GetNy()) : rect->Ordered();
-    return Repair(field, "Flatten rect [" + FormatRect(RowAxisOf(field).Shown(repaired)) + "]" + FTitleSuffix,
+    if (!rect || !source)
+        return false;
+    // The name gives the rectangle in matrix rows as the record keeps it, which a replay has without a view; the
+    // description gives the samples that the repair reaches, in the rows that the view shows.
+    const auto titled = [this](const TRect& shown) {
+        return "Flatten rect [" + FormatRect(shown) + "]" + FTitleSuffix;
+    };
+    const TRect repaired = rect->ClampedTo(source->GetNx(), source->GetNy());
+    const auto [upward, fromTop] = AxesOf(field);
+    const QString name = titled(*rect);
+    const TRect shown = RowAxisOf(field).Shown(repaired);
+    const QString description = shown == *rect ? name : QString("%1, shown as [%2]").arg(name, FormatRect(shown));
+    return Repair(field, {name, description, {titled(upward.Shown(repaired)), titled(fromTop.Shown(repaired))}},
                   [&](TPZRMatrixData& matrix) {
                       FRepair(*matrix, *rect);
                       return true;
                   });
 }
 
-bool TCmdFlattenBase::Repair(IZRDataField* field, const QString& title,
+bool TCmdFlattenBase::Repair(IZRDataField* field, const TResultTexts& texts,
                              const std::function<bool(TPZRMatrixData&)>& rewrite)
 {
-    const IH<IZRDataField> result = MakeResultField(field, {title}, this, rewrite);
+    const IH<IZRDataField> result = MakeResultField(field, texts, this, rewrite);
     if (result)
         ShowResult(result);
     return result;
@@ -121,8 +138,16 @@ bool TCmdFlatten::Run(IZRDataField* field, const TParameterList& items)
     const bool horizontal = items.Value(DirectionKey) == "1";
     if (!horizontal && items.Value(DirectionKey) != "0")
         return TCmdFlattenBase::Run(field, items);
-    const int shown = horizontal ? RowAxisOf(field).Shown(*pos) : *pos;
-    return Repair(field, (horizontal ? "Flatten X-line " : "Flatten Y-line ") + QString::number(shown),
+    // A row as the record keeps it; the description adds the row that the view's Y axis shows.
+    const auto named = [horizontal](int line) {
+        return (horizontal ? "Flatten X-line " : "Flatten Y-line ") + QString::number(line);
+    };
+    const auto shown = [&](const TRowAxis& rows) { return horizontal ? rows.Shown(*pos) : *pos; };
+    const auto [upward, fromTop] = AxesOf(field);
+    const int shownLine = shown(RowAxisOf(field));
+    const QString name = named(*pos);
+    const QString description = shownLine == *pos ? name : QString("%1, shown as row %2").arg(name).arg(shownLine);
+    return Repair(field, {name, description, {named(shown(upward)), named(shown(fromTop))}},
                   [&](TPZRMatrixData& matrix) { return FlattenLine(*matrix, horizontal, *pos); });
 }
 

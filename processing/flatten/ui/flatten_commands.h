@@ -23,7 +23,7 @@ protected:
     virtual void DescribeSelection(const TSelection& selection, TParameterList& items) const;
     virtual bool Run(IZRDataField* field, const TParameterList& items);
     /// Makes the result field and shows it.
-    bool Repair(IZRDataField* field, const QString& title, const std::function<bool(TPZRMatrixData&)>& rewrite);
+    bool Repair(IZRDataField* field, const TResultTexts& texts, const std::function<bool(TPZRMatrixData&)>& rewrite);
 
 private:
     TRectRepair FRepair;

@@ -56,14 +56,37 @@ TParameterList TLevelingRequest::ToRecord(const QString& fieldName) const
     return keys;
 }
 
+namespace {
+
+QString TitleOf(const TLevelingRequest& request, bool inside)
+{
+    if (request.Points.size() == 3)
+        return "Leveling Plane by 3 points";
+    const QString title = QString("Leveling ") + LevelingTypes[request.Type].Name;
+    return request.Points.empty() ? title : QString("%1 %2 rect").arg(title, inside ? "inside" : "by");
+}
+
+/// A line fit corrects no more than the rectangle that it is fitted on.
+bool LevelsInsideOnly(const TLevelingRequest& request)
+{
+    return request.Points.size() == 2 && !request.Inside && !LevelingTypes[request.Type].HasInside;
+}
+
+} // namespace
+
 QString TLevelingRequest::Title() const
 {
-    if (Points.size() == 3)
-        return "Leveling Plane by 3 points";
-    const QString title = QString("Leveling ") + LevelingTypes[Type].Name;
-    // A line fit corrects no more than the rectangle that it is fitted on.
-    const bool inside = Inside || !LevelingTypes[Type].HasInside;
-    return Points.empty() ? title : QString("%1 %2 rect").arg(title, inside ? "inside" : "by");
+    return TitleOf(*this, Inside);
+}
+
+QString TLevelingRequest::Description() const
+{
+    return LevelsInsideOnly(*this) ? Title() + ", levelled inside it" : Title();
+}
+
+QString TLevelingRequest::FormerTitle() const
+{
+    return TitleOf(*this, Inside || LevelsInsideOnly(*this));
 }
 
 bool TLevelingRequest::Run(TPZRMatrixData& matrix, const std::function<bool(double percent)>& shouldStop) const

@@ -41,7 +41,12 @@ struct TLevelingRequest {
     static std::optional<TLevelingRequest> FromRecord(const TParameterList& keys);
     TParameterList ToRecord(const QString& fieldName) const;
 
+    /// "Leveling Plane by rect": stored records find the result by this title.
     QString Title() const;
+    /// The title, and that a line fitted on a rectangle levels no more than that rectangle.
+    QString Description() const;
+    /// The previous version's title, which called a line fitted on a rectangle "inside rect".
+    QString FormerTitle() const;
     bool Run(TPZRMatrixData& matrix, const std::function<bool(double percent)>& shouldStop) const;
 };
 

@@ -104,7 +104,7 @@ TEST(LevelingRequest, RecordSaysWhatWasUsed)
          "NumCmd=5 Inside=0 DataField=Z LevelingType=0"},
         {TLevelingRequest::For(2, false, TSelectionType::Rect, nodes), "Leveling Parabola on X-direction by rect",
          "NumCmd=2 Inside=0 DataField=Z LevelingType=0 Points=1;2;7;5"},
-        {TLevelingRequest::For(0, false, TSelectionType::Rect, nodes), "Leveling Line on X-direction inside rect",
+        {TLevelingRequest::For(0, false, TSelectionType::Rect, nodes), "Leveling Line on X-direction by rect",
          "NumCmd=0 Inside=0 DataField=Z LevelingType=0 Points=1;2;7;5"},
         {TLevelingRequest::For(1, true, TSelectionType::Line, nodes), "Leveling Line on Y-direction",
          "NumCmd=1 Inside=1 DataField=Z LevelingType=0"},
@@ -113,6 +113,11 @@ TEST(LevelingRequest, RecordSaysWhatWasUsed)
         EXPECT_EQ(request.ToRecord("Z").Items().join(' '), record);
         EXPECT_EQ(TLevelingRequest::FromRecord(TParameterList::FromText(record))->Title(), title);
     }
+    // A line fitted on a rectangle levels only the rectangle, which its name, kept for stored records, does not say.
+    const TLevelingRequest line = std::get<0>(cases[4]);
+    EXPECT_EQ(line.Description(), "Leveling Line on X-direction by rect, levelled inside it");
+    EXPECT_EQ(line.FormerTitle(), "Leveling Line on X-direction inside rect");
+    EXPECT_EQ(std::get<0>(cases[3]).FormerTitle(), "Leveling Parabola on X-direction by rect");
     for (const char* bad : {"NumCmd=x", "NumCmd=6", "Inside=yes"})
         EXPECT_FALSE(TLevelingRequest::FromRecord(TParameterList::FromText(bad))) << bad;
 }

@@ -85,13 +85,14 @@ bool TFitSO::RepeatLeveling(IZRDataSet* target, const QString&, const QStringLis
 {
     const TParameterList keys(params);
     const std::optional request = TLevelingRequest::FromRecord(keys);
-    return request && RunLeveling(RecordedField(target, keys), *request, true);
+    return request && RunLeveling(RecordedField(target, keys, request->Title()), *request, true);
 }
 
 IH<IZRDataField> TFitSO::RunLeveling(IZRDataField* field, const TLevelingRequest& request, bool show)
 {
     bool stopped = false;
-    IH<IZRDataField> result = MakeResultField(field, {request.Title()}, this, [&](TPZRMatrixData& matrix) {
+    const TResultTexts texts{request.Title(), request.Description(), {request.FormerTitle(), request.FormerTitle()}};
+    IH<IZRDataField> result = MakeResultField(field, texts, this, [&](TPZRMatrixData& matrix) {
         const TProgress progress;
         return request.Run(matrix, [&](double percent) { return stopped = progress.Set(percent); });
     });
