@@ -7,7 +7,15 @@
 #include "view2d/core/region_finder.h"
 #include "view2d/core/surface_gauge.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMdiArea>
+#include <QProcess>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -93,10 +101,31 @@ void PaintActiveWindow(test::TTestBed& bed)
 }
 
 /// What a lit view, opened, painted, refreshed and painted again, adds to the peak memory, in units of the
-/// samples' bytes.
+/// samples' bytes. Measured in a process of its own, where no pages that earlier cases freed can hide the cost.
 void ViewMemory(benchmark::State& state)
 {
+    constexpr char Alone[] = "ZR_BENCH_ALONE";
+    if (!qEnvironmentVariableIsSet(Alone)) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(Alone, "1");
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString("--benchmark_filter=^ViewMemory/%1").arg(SizeOf(state)), "--benchmark_format=json"});
+        child.waitForFinished(-1);
+        const QJsonArray cases = QJsonDocument::fromJson(child.readAllStandardOutput())["benchmarks"].toArray();
+        for (auto _ : state) {
+        }
+        if (cases.isEmpty())
+            return state.SkipWithError("the process of its own gave no figure");
+        state.counters["times"] = cases[0]["times"].toDouble();
+        return;
+    }
     test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
+    // The first picture in the process also loads the OpenGL driver, whose code is no cost of the view.
+    bed.Service<IView2DServiceObject>().ShowView(bed.AddMatrix({64, 64}));
+    PaintActiveWindow(bed);
+    bed.Close(bed.ActiveWindow());
     IZRDataField* field = bed.AddMatrix({SizeOf(state), SizeOf(state)});
     if (QFile peak("/proc/self/clear_refs"); peak.open(QIODevice::WriteOnly))
         peak.write("5"); // starts the peak anew
@@ -162,6 +191,67 @@ void LevelCommand(benchmark::State& state)
     }
 }
 BENCHMARK(LevelCommand)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+/// The lit view of the field at 25 %, once shown: painted whole from its means, lit already, as an export of the
+/// view or an uncovered window paints it. With `relit`, the level of means is lit anew first, as after a change of
+/// the light or the palette.
+void TimeZoomedOut(benchmark::State& state, bool relit)
+{
+    test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
+    IZRDataField* field = bed.AddMatrix({SizeOf(state), SizeOf(state)});
+    bed.Service<IView2DServiceObject>().ShowView(field);
+    bed.Trigger("View/Zoom/25%");
+    PaintActiveWindow(bed);
+    auto& image = bed.Find<TGQMatrixImage>("GQMatrixImage");
+    for (auto _ : state) {
+        if (relit)
+            image.Recolor();
+        benchmark::DoNotOptimize(image.SaveToBitmap().constBits());
+    }
+    state.counters["width"] = image.DataRect().width();
+}
+
+void ZoomedOut(benchmark::State& state)
+{
+    TimeZoomedOut(state, false);
+}
+BENCHMARK(ZoomedOut)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+void ZoomedOutRelit(benchmark::State& state)
+{
+    TimeZoomedOut(state, true);
+}
+BENCHMARK(ZoomedOutRelit)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+/// One step of the mouse wheel over the lit view at 100 %, to the painted window.
+void Wheel(benchmark::State& state)
+{
+    test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
+    IZRDataField* field = bed.AddMatrix({SizeOf(state), SizeOf(state)});
+    bed.Service<IView2DServiceObject>().ShowView(field);
+    bed.Trigger("View/Zoom/100%");
+    PaintActiveWindow(bed);
+    auto& image = bed.Find<TGQMatrixImage>("GQMatrixImage");
+    auto* area = bed.Host().MainWindow()->findChild<QMdiArea*>();
+    const auto turn = [area](int degrees) {
+        const QPoint at = area->viewport()->rect().center();
+        QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), {}, {0, degrees * 8}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &wheel);
+        test::Settle();
+    };
+    for (auto _ : state) {
+        // From the top, with nothing made yet but what shows there.
+        state.PauseTiming();
+        area->verticalScrollBar()->setValue(0);
+        image.Recolor();
+        test::Settle();
+        state.ResumeTiming();
+        turn(-15);
+    }
+    state.counters["scrolled"] = area->verticalScrollBar()->value();
+}
+BENCHMARK(Wheel)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zr::bench

@@ -4,6 +4,7 @@
 #include "platform/data/matrix_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <vector>
@@ -12,44 +13,53 @@ namespace zr {
 
 namespace {
 
-using TRun = std::span<const double>;
-
-/// The first pass. Sums are taken from the first value, so that a flat surface has no deviation at all.
-struct TMeanSum {
-    double Origin = 0;
-    double Sum = 0;
-    double Count = 0;
-
-    void Add(TRun values)
-    {
-        if (Count == 0 && !values.empty())
-            Origin = values.front();
-        const double origin = Origin;
-        double sum = 0;
+double SumFrom(std::span<const double> values, double origin)
+{
+    double sum = 0;
 #pragma omp simd reduction(+ : sum) simdlen(8)
-        for (std::size_t i = 0; i < values.size(); ++i)
-            sum += values[i] - origin;
-        Sum += sum;
-        Count += static_cast<double>(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        sum += values[i] - origin;
+    return sum;
+}
+
+} // namespace
+
+std::span<const double> TRoughnessSums::FiniteOf(std::span<const double> run)
+{
+    FFinite.clear();
+    std::ranges::copy_if(run, std::back_inserter(FFinite), [](double value) { return std::isfinite(value); });
+    return FFinite;
+}
+
+void TRoughnessSums::AddToMean(std::span<const double> run)
+{
+    if (run.empty())
+        return;
+    // Sums are taken from the first value, so that a flat surface has no deviation at all.
+    double origin = FCount == 0 ? run.front() : FOrigin;
+    double sum = SumFrom(run, origin);
+    std::span<const double> values = run;
+    if (!std::isfinite(sum)) {
+        values = FiniteOf(run);
+        if (values.empty())
+            return;
+        if (FCount == 0)
+            origin = values.front();
+        sum = SumFrom(values, origin);
     }
+    FOrigin = origin;
+    FSum += sum;
+    FCount += static_cast<double>(values.size());
+}
 
-    double Mean() const
-    {
-        return Origin + Sum / Count;
-    }
-};
-
-/// The second pass: the sums of |d|, d^2, d^3 and d^4.
-struct TMomentSums {
-    double Mean;
-    double Absolute = 0;
-    double Squares = 0;
-    double Cubes = 0;
-    double Fourths = 0;
-
-    void Add(TRun values)
-    {
-        const double mean = Mean;
+void TRoughnessSums::AddToMoments(std::span<const double> run)
+{
+    if (FCount == 0)
+        return;
+    const double mean = FOrigin + FSum / FCount;
+    if (!std::isfinite(mean))
+        return;
+    const auto add = [this, mean](std::span<const double> values) {
         double absolute = 0;
         double squares = 0;
         double cubes = 0;
@@ -63,53 +73,31 @@ struct TMomentSums {
             cubes += square * d;
             fourths += square * square;
         }
-        Absolute += absolute;
-        Squares += squares;
-        Cubes += cubes;
-        Fourths += fourths;
-    }
-};
+        return std::array{absolute, squares, cubes, fourths};
+    };
+    std::array sums = add(run);
+    if (!std::isfinite(sums[0]))
+        sums = add(FiniteOf(run));
+    FAbsolute += sums[0];
+    FSquares += sums[1];
+    FCubes += sums[2];
+    FFourths += sums[3];
+}
 
-/// `runAt(i)` gives run i of the values. Nothing when a value is not finite.
-template <class Runs>
-std::optional<TRoughnessStats> StatsOfFiniteRuns(int runCount, Runs runAt)
+TRoughnessStats TRoughnessSums::Stats() const
 {
-    TMeanSum first;
-    for (int i = 0; i < runCount; ++i)
-        first.Add(runAt(i));
-    if (first.Count == 0)
-        return TRoughnessStats{};
-    if (!std::isfinite(first.Mean()))
-        return std::nullopt;
-
-    TMomentSums second{first.Mean()};
-    for (int i = 0; i < runCount; ++i)
-        second.Add(runAt(i));
-
-    const double n = first.Count;
-    const double variance = second.Squares / n;
+    if (FCount == 0)
+        return {};
+    const double mean = FOrigin + FSum / FCount;
+    if (!std::isfinite(mean))
+        return {};
+    const double n = FCount;
+    const double variance = FSquares / n;
     const double rq = std::sqrt(variance);
     const auto ratio = [](double moment, double scale) { return std::isfinite(moment / scale) ? moment / scale : 0; };
-    return TRoughnessStats{second.Mean, second.Absolute / n, rq, ratio(second.Cubes / n, variance * rq),
-                           ratio(second.Fourths / n, variance * variance)};
+    return TRoughnessStats{mean, FAbsolute / n, rq, ratio(FCubes / n, variance * rq),
+                           ratio(FFourths / n, variance * variance)};
 }
-
-template <class Runs>
-TRoughnessStats StatsOfRuns(int runCount, Runs runAt)
-{
-    if (const auto stats = StatsOfFiniteRuns(runCount, runAt))
-        return *stats;
-
-    std::vector<double> finite;
-    const auto finiteRunAt = [&](int i) {
-        finite.clear();
-        std::ranges::copy_if(runAt(i), std::back_inserter(finite), [](double value) { return std::isfinite(value); });
-        return TRun(finite);
-    };
-    return StatsOfFiniteRuns(runCount, finiteRunAt).value_or(TRoughnessStats{});
-}
-
-} // namespace
 
 std::optional<TRoughnessStats> CalcRoughnessStats(const TPZRMatrixData& matrix, TRect* rect)
 {
@@ -122,15 +110,24 @@ std::optional<TRoughnessStats> CalcRoughnessStats(const TPZRMatrixData& matrix, 
 
     const TRect area = rect ? (*rect = rect->ClampedTo(nx, ny)) : TRect::OfSize(nx, ny);
     const SPA<double> row(area.Columns());
-    return StatsOfRuns(area.Rows(), [&](int i) {
-        matrix->ReadRow(area.Top + i, row.Get(), area.Left);
-        return TRun(row.Get());
-    });
+    TRoughnessSums sums;
+    for (int y = area.Top; y <= area.Bottom; ++y) {
+        matrix->ReadRow(y, row.Get(), area.Left);
+        sums.AddToMean(row.Get());
+    }
+    for (int y = area.Top; y <= area.Bottom; ++y) {
+        matrix->ReadRow(y, row.Get(), area.Left);
+        sums.AddToMoments(row.Get());
+    }
+    return sums.Stats();
 }
 
 TRoughnessStats CalcRoughnessStatsOfValues(std::span<const double> values)
 {
-    return StatsOfRuns(1, [values](int) { return values; });
+    TRoughnessSums sums;
+    sums.AddToMean(values);
+    sums.AddToMoments(values);
+    return sums.Stats();
 }
 
 } // namespace zr

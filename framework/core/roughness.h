@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace zr {
 
@@ -27,5 +28,27 @@ struct TRoughnessStats {
 std::optional<TRoughnessStats> CalcRoughnessStats(const TPZRMatrixData& matrix, TRect* rect = nullptr);
 
 TRoughnessStats CalcRoughnessStatsOfValues(std::span<const double> values);
+
+/// The same figures of values that come a run at a time, in two passes over the same runs: each run to
+/// `AddToMean`, then each again to `AddToMoments`. Values that are not finite are left out.
+class TRoughnessSums {
+public:
+    void AddToMean(std::span<const double> run);
+    void AddToMoments(std::span<const double> run);
+    TRoughnessStats Stats() const;
+
+private:
+    /// `run` without the values that are not finite.
+    std::span<const double> FiniteOf(std::span<const double> run);
+
+    double FOrigin = 0;
+    double FSum = 0;
+    double FCount = 0;
+    double FAbsolute = 0;
+    double FSquares = 0;
+    double FCubes = 0;
+    double FFourths = 0;
+    std::vector<double> FFinite;
+};
 
 } // namespace zr

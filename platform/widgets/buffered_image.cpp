@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+
+#include <utility>
 
 namespace zr {
 
@@ -53,7 +56,30 @@ const QImage& TGQBufferedImage::Buffer(const QRect& needed)
     const double ratio = devicePixelRatioF();
     const QRect wanted = (needed | visibleRegion().boundingRect()) & rect();
     const bool current = !FStale && FBufferFor == size() && FBuffer.devicePixelRatio() == ratio;
-    if (!wanted.isEmpty() && (!current || !FBufferArea.contains(wanted))) {
+    if (wanted.isEmpty() || (current && FBufferArea.contains(wanted)))
+        return FBuffer;
+    if (current && FBufferArea.intersects(wanted)) {
+        // Scrolled: what was drawn already is moved over, and only the strips that came into view are drawn.
+        QImage moved(wanted.size() * ratio, QImage::Format_RGB32);
+        if (!moved.isNull()) {
+            moved.setDevicePixelRatio(ratio);
+            const QRect kept = FBufferArea & wanted;
+            {
+                QPainter copier(&moved);
+                copier.setCompositionMode(QPainter::CompositionMode_Source);
+                copier.drawImage(kept.topLeft() - wanted.topLeft(), FBuffer,
+                                 QRect((kept.topLeft() - FBufferArea.topLeft()) * ratio, kept.size() * ratio));
+            }
+            FDrawingStrip = true;
+            for (const QRect& strip : QRegion(wanted).subtracted(kept))
+                ComposeInto(moved, wanted.topLeft(), strip);
+            FDrawingStrip = false;
+            FBuffer = std::move(moved);
+            FBufferArea = wanted;
+            return FBuffer;
+        }
+    }
+    {
         FStale = false;
         FBufferFor = size();
         FBufferArea = wanted;
@@ -69,10 +95,14 @@ void TGQBufferedImage::Compose(QImage& picture, double ratio, const QRect& area)
     if (picture.isNull())
         return;
     picture.setDevicePixelRatio(ratio);
+    ComposeInto(picture, area.topLeft(), area);
+}
 
+void TGQBufferedImage::ComposeInto(QImage& picture, QPoint origin, const QRect& part)
+{
     QPainter painter(&picture);
-    painter.translate(-area.topLeft());
-    painter.setClipRect(area);
+    painter.translate(-origin);
+    painter.setClipRect(part);
     painter.setFont(font());
     painter.save();
     Draw(painter);

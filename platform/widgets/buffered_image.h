@@ -35,6 +35,9 @@ signals:
     void DrawSelectors(QPainter& painter);
 
 protected:
+    /// Whether what is drawn now is a strip that scrolled into view, next to the kept picture.
+    bool DrawsScrolledStrip() const { return FDrawingStrip; }
+
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -43,11 +46,14 @@ private:
     const QImage& Buffer(const QRect& needed);
     /// `area` of the widget, at `ratio` device pixels to one of the widget's.
     void Compose(QImage& picture, double ratio, const QRect& area);
+    /// Draws `part` of the widget into `picture`, whose top left pixel shows the widget's pixel `origin`.
+    void ComposeInto(QImage& picture, QPoint origin, const QRect& part);
 
     QImage FBuffer;
     QRect FBufferArea; ///< the part of the widget that `FBuffer` holds
     QSize FBufferFor;  ///< the widget's size when it was drawn
     bool FStale = true;
+    bool FDrawingStrip = false;
 };
 
 } // namespace zr

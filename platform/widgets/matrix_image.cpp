@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -42,6 +43,7 @@ void TGQMatrixImage::SetNewData(std::vector<double> values, int nx, int ny)
     FRead = [this](int row, int column, std::span<double> part) {
         std::copy_n(&FValues[std::ptrdiff_t{row} * Nx() + column], part.size(), part.begin());
     };
+    FPyramid = TMeanPyramid(nx, ny, FRead);
 }
 
 void TGQMatrixImage::SetSource(int nx, int ny, TReadValues read, TRange greyRange)
@@ -50,17 +52,20 @@ void TGQMatrixImage::SetSource(int nx, int ny, TReadValues read, TRange greyRang
         return Clear();
     SetData(nx, ny);
     FRead = std::move(read);
+    FPyramid = TMeanPyramid(nx, ny, FRead);
     FGreyKnown = true;
     FGreyLow = greyRange.Min;
     FGreyHigh = greyRange.Max;
 }
 
-void TGQMatrixImage::SetRenderer(int nx, int ny, TRenderPart render)
+void TGQMatrixImage::SetRenderer(int nx, int ny, TRenderPart render, TReadValues read)
 {
     if (nx <= 0 || ny <= 0 || !render)
         return Clear();
     SetData(nx, ny);
     FRender = std::move(render);
+    if (read)
+        FPyramid = TMeanPyramid(nx, ny, std::move(read));
 }
 
 void TGQMatrixImage::Clear()
@@ -73,6 +78,7 @@ void TGQMatrixImage::SetData(int nx, int ny)
     FSize = {nx, ny};
     FValues = std::vector<double>();
     FRead = nullptr;
+    FPyramid = {};
     FRender = nullptr;
     FGreyKnown = false;
     FLevels.clear();
@@ -90,6 +96,7 @@ bool TGQMatrixImage::UpdateDataRect(std::span<const double> values, const TRect&
 
     for (int row = cells.Top; row <= cells.Bottom; ++row)
         std::copy_n(&values[(row - cells.Top) * columns], columns, &FValues[std::ptrdiff_t{row} * Nx() + cells.Left]);
+    FPyramid.SamplesChanged(cells);
 
     const auto beyondGrey = [this](double value) { return value < FGreyLow || value > FGreyHigh; };
     if (!OnGetValueColor && FGreyKnown && std::ranges::any_of(values, beyondGrey))
@@ -226,6 +233,8 @@ void TGQMatrixImage::DrawGraph(QPainter& painter, const QRect& plot)
     // Scaled in blocks fixed to the plot, each made whole: scaling steps along a line of pixels from where it
     // starts, so a block comes out the same whatever part of it shows. The blocks that show are kept.
     const TScaling scaling{level.Step, plot.size(), ratio, FBilinear};
+    // Below a pixel a sample, each pixel takes the mean of what it covers; above, the cells are scaled up as set.
+    const bool averaged = toPlotX * ratio < 1 || toPlotY * ratio < 1;
     if (scaling != FScaling)
         FBlocks.clear();
     FScaling = scaling;
@@ -255,8 +264,9 @@ void TGQMatrixImage::DrawGraph(QPainter& painter, const QRect& plot)
             const QRect block = blockAt(x, y);
             auto kept = std::ranges::find(FBlocks, block.topLeft(), &TScaledBlock::At);
             if (kept == FBlocks.end())
-                kept =
-                    FBlocks.insert(FBlocks.end(), {block.topLeft(), ScaleBlock(level, block, toPlotX, toPlotY, ratio)});
+                kept = FBlocks.insert(FBlocks.end(),
+                                      {block.topLeft(), averaged ? AverageBlock(level, block, toPlotX, toPlotY, ratio)
+                                                                 : ScaleBlock(level, block, toPlotX, toPlotY, ratio)});
             painter.drawImage(plot.topLeft() + block.topLeft(), kept->Picture);
             used.push_back(std::move(*kept));
         }
@@ -279,10 +289,106 @@ QImage TGQMatrixImage::ScaleBlock(const TLevel& level, const QRect& block, doubl
     return piece;
 }
 
+namespace {
+
+/// The cells under one pixel along a line, and the share of the pixel that each covers.
+struct TCover {
+    int First = 0;
+    std::vector<float> Shares;
+};
+
+/// For `count` pixels from `first` on, of which each covers `cellsPerPixel` cells, within `cells` cells (the last of
+/// which may be covered in part only).
+std::vector<TCover> Covers(int first, int count, double cellsPerPixel, double cells)
+{
+    std::vector<TCover> covers(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double from = std::min((first + i) * cellsPerPixel, cells);
+        const double to = std::min((first + i + 1) * cellsPerPixel, cells);
+        TCover& cover = covers[i];
+        cover.First = TruncToInt(from);
+        const double whole = to - from;
+        for (int cell = cover.First; cell < to && whole > 0; ++cell)
+            cover.Shares.push_back(
+                static_cast<float>((std::min<double>(to, cell + 1) - std::max<double>(from, cell)) / whole));
+    }
+    return covers;
+}
+
+} // namespace
+
+QImage TGQMatrixImage::AverageBlock(const TLevel& level, const QRect& block, double toPlotX, double toPlotY,
+                                    double ratio) const
+{
+    const QSize size = block.size() * ratio;
+    QImage piece(size, QImage::Format_RGB32);
+    piece.fill(Color().ToQColor());
+    const QPoint first = block.topLeft() * ratio;
+    const std::vector<TCover> columns = Covers(first.x(), size.width(), 1 / (toPlotX * ratio), 1.0 * Nx() / level.Step);
+    const std::vector<TCover> rows = Covers(first.y(), size.height(), 1 / (toPlotY * ratio), 1.0 * Ny() / level.Step);
+    const int width = size.width();
+    // The level's rows under the block, each brought to the block's width first.
+    const auto hasCells = [](const TCover& cover) { return !cover.Shares.empty(); };
+    const auto firstRow = std::ranges::find_if(rows, hasCells);
+    if (firstRow == rows.end())
+        return piece.setDevicePixelRatio(ratio), piece;
+    const int top = firstRow->First;
+    int bottom = top;
+    for (const TCover& row : rows) {
+        if (hasCells(row))
+            bottom = std::max(bottom, row.First + static_cast<int>(row.Shares.size()) - 1);
+    }
+    std::vector<float> narrowed(static_cast<std::size_t>(bottom - top + 1) * width * 3);
+    for (int y = top; y <= bottom; ++y) {
+        const auto* const cells = reinterpret_cast<const QRgb*>(level.Bitmap.constScanLine(y));
+        float* const out = narrowed.data() + static_cast<std::ptrdiff_t>(y - top) * width * 3;
+        for (int x = 0; x < width; ++x) {
+            float red = 0;
+            float green = 0;
+            float blue = 0;
+            for (std::size_t i = 0; i < columns[x].Shares.size(); ++i) {
+                const QRgb cell = cells[columns[x].First + static_cast<int>(i)];
+                const float share = columns[x].Shares[i];
+                red += share * static_cast<float>(qRed(cell));
+                green += share * static_cast<float>(qGreen(cell));
+                blue += share * static_cast<float>(qBlue(cell));
+            }
+            out[3 * x] = red;
+            out[3 * x + 1] = green;
+            out[3 * x + 2] = blue;
+        }
+    }
+    std::vector<float> sums(static_cast<std::size_t>(width) * 3);
+    for (int y = 0; y < size.height(); ++y) {
+        if (!hasCells(rows[y]))
+            continue;
+        std::ranges::fill(sums, 0.0F);
+        for (std::size_t i = 0; i < rows[y].Shares.size(); ++i) {
+            const float share = rows[y].Shares[i];
+            const float* const row =
+                narrowed.data() + static_cast<std::ptrdiff_t>(rows[y].First - top + static_cast<int>(i)) * width * 3;
+            for (int j = 0; j < width * 3; ++j)
+                sums[j] += share * row[j];
+        }
+        auto* const out = reinterpret_cast<QRgb*>(piece.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (!hasCells(columns[x]))
+                continue;
+            const auto channel = [&](int at) { return RoundToIndex(sums[3 * x + at], 0, 255); };
+            out[x] = qRgb(channel(0), channel(1), channel(2));
+        }
+    }
+    piece.setDevicePixelRatio(ratio);
+    return piece;
+}
+
 int TGQMatrixImage::StepFor(QSizeF pixels) const
 {
     const double samplesPerPixel = std::min(Nx() / pixels.width(), Ny() / pixels.height());
-    return std::max(TruncToInt(std::min(samplesPerPixel, 1e6)), 1);
+    int step = 1;
+    while (step * 2 <= samplesPerPixel && step < Nx() + Ny())
+        step *= 2;
+    return step;
 }
 
 TGQMatrixImage::TLevel& TGQMatrixImage::LevelOf(int step)
@@ -339,9 +445,9 @@ void TGQMatrixImage::Fill(TLevel& level, const QRect& pixels)
     // A rendering costs less in few pieces; tiles that were there already come out the same again. The pieces
     // are no larger than a screen, so that a whole picture for an export leaves no large buffers behind.
     if (FRender && !missing.isEmpty()) {
-        for (int top = missing.top(); top <= missing.bottom(); top += RenderSide) {
-            for (int left = missing.left(); left <= missing.right(); left += RenderSide)
-                MakePart(level, QRect(left, top, RenderSide, RenderSide) & missing);
+        for (int top = missing.top(); top <= missing.bottom(); top += RenderHeight) {
+            for (int left = missing.left(); left <= missing.right(); left += RenderWidth)
+                MakePart(level, QRect(left, top, RenderWidth, RenderHeight) & missing);
         }
         for (int y = missing.top(); y <= missing.bottom(); y += TileSide) {
             for (int x = missing.left(); x <= missing.right(); x += TileSide)
@@ -368,23 +474,19 @@ void TGQMatrixImage::ColorCells(TLevel& level, const QRect& pixels)
     if (!OnGetValueColor && !FGreyKnown)
         FindGreyRange();
     const int step = level.Step;
+    const int pyramidLevel = std::countr_zero(static_cast<unsigned>(step));
     const QRgb background = Color().ToRgb();
     const auto count = static_cast<std::size_t>(pixels.width());
-    // A sample every step along the row is read with the samples between, which is quicker than one by one.
-    FRow.resize((count - 1) * step + 1);
     std::vector<double> values(count);
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         const int row = y * step;
         const int column = pixels.left() * step;
-        const std::span<double> read = std::span(FRow).first(std::min<std::size_t>(FRow.size(), Nx() - column));
-        FRead(row, column, read);
-        for (std::size_t i = 0; i < count; ++i)
-            values[i] = read[i * step];
+        FPyramid.ReadRow(pyramidLevel, y, pixels.left(), values);
         const std::span<QRgb> colors(reinterpret_cast<QRgb*>(level.Bitmap.scanLine(y)) + pixels.left(), count);
         if (OnGetValueColor && step == 1) {
             OnGetValueColor(column, row, values, colors);
         } else if (OnGetValueColor) {
-            // The hook takes neighbouring samples; these lie a step apart.
+            // The hook takes neighbouring samples; these are means whose first samples lie a step apart.
             for (std::size_t i = 0; i < count; ++i)
                 OnGetValueColor(column + static_cast<int>(i) * step, row, std::span(values).subspan(i, 1),
                                 colors.subspan(i, 1));

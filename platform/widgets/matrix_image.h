@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/mean_pyramid.h"
 #include "platform/widgets/axis_image.h"
 
 #include <span>
@@ -9,8 +10,10 @@ namespace zr {
 
 /// A matrix as a colour picture inside axes, with row 0 at the top and column 0 at the left.
 ///
-/// Only what shows is coloured: the picture is made in tiles as they come into view, and kept. Zoomed out, it is
-/// made of every `step`-th sample each way, where `step` is the most samples that still leave one for each pixel.
+/// Only what shows is coloured: the picture is made in tiles as they come into view, and kept. Zoomed out, each
+/// pixel shows the mean of the samples it covers: the picture is made from a level of means of `step` x `step`
+/// samples, `step` the largest power of two that leaves at least a cell for each pixel, and each pixel is the
+/// mean of the colours of the cells under it, in the share that it covers of each.
 /// What each call renews:
 ///
 /// | call                              | colours                           |
@@ -27,8 +30,9 @@ class TGQMatrixImage : public TGQAxisImage {
 public:
     /// Fills `values` with as many samples of `row`, from `column` on.
     using TReadValues = std::function<void(int row, int column, std::span<double> values)>;
-    /// The part `pixels` of the picture at one pixel per `step` samples each way, in which pixel (x, y) shows
-    /// sample (x * step, y * step); it may be larger. Null when it cannot be made.
+    /// The part `pixels` of the picture at one pixel per `step` samples each way, `step` a power of two, in which
+    /// pixel (x, y) shows the mean of the samples from (x * step, y * step) to ((x + 1) * step - 1, (y + 1) * step
+    /// - 1); it may be larger. Null when it cannot be made.
     using TRenderPart = std::function<QImage(int step, const QRect& pixels)>;
 
     using TGQAxisImage::TGQAxisImage;
@@ -43,8 +47,9 @@ public:
     /// Reads the samples from `read` as they come into view, until the next change of data. The grey picture
     /// runs over `greyRange`.
     void SetSource(int nx, int ny, TReadValues read, TRange greyRange);
-    /// Shows the pictures of `render` in place of coloured samples, until the next change of data.
-    void SetRenderer(int nx, int ny, TRenderPart render);
+    /// Shows the pictures of `render` in place of coloured samples, until the next change of data. `read` gives
+    /// the samples, of which `Pyramid` then keeps the means.
+    void SetRenderer(int nx, int ny, TRenderPart render, TReadValues read = nullptr);
     /// No data.
     void Clear();
 
@@ -54,6 +59,9 @@ public:
 
     /// Call it when the picture would come out otherwise: another palette, range, mask or rendering.
     void Recolor();
+
+    /// The means of the samples, kept for the pictures below a pixel a sample.
+    TMeanPyramid& Pyramid() { return FPyramid; }
 
     int Nx() const { return FSize.width(); }
     int Ny() const { return FSize.height(); }
@@ -97,8 +105,10 @@ private:
 
     /// Level pixels each way in a tile.
     static constexpr int TileSide = 64;
-    /// Level pixels each way in the largest piece that is rendered at once.
-    static constexpr int RenderSide = 16 * TileSide;
+    /// Level pixels across and down the largest piece that is rendered at once: as wide as a screen, and low
+    /// enough that a renderer holds only a band of the picture's primitives at a time.
+    static constexpr int RenderWidth = 16 * TileSide;
+    static constexpr int RenderHeight = 4 * TileSide;
     /// Pixels of the plot each way in a block of the scaled picture.
     static constexpr int BlockSide = 256;
 
@@ -128,16 +138,18 @@ private:
     void ColorCells(TLevel& level, const QRect& pixels);
     void FindGreyRange();
     QImage ScaleBlock(const TLevel& level, const QRect& block, double toPlotX, double toPlotY, double ratio) const;
+    /// The same by the mean of the level's pixels under each pixel of the block.
+    QImage AverageBlock(const TLevel& level, const QRect& block, double toPlotX, double toPlotY, double ratio) const;
 
     QSize FSize{0, 0};
     std::vector<double> FValues; ///< the data of `SetNewData`
     TReadValues FRead;
+    TMeanPyramid FPyramid; ///< over `FRead`
     TRenderPart FRender;
     std::vector<TLevel> FLevels;
     bool FGreyKnown = false;
     double FGreyLow = 0;
     double FGreyHigh = 0;
-    std::vector<double> FRow; ///< room for the samples of one tile's row
     TScaling FScaling;
     std::vector<TScaledBlock> FBlocks; ///< those that showed last
 

@@ -1,6 +1,8 @@
 // What every window shares: tool buttons that can be told apart.
 
+#include "api/view2d.h"
 #include "platform/widgets/color_button.h"
+#include "platform/widgets/matrix_image.h"
 #include "tests/journeys/journey.h"
 
 #include <QDockWidget>
@@ -9,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 namespace zr::test {
@@ -82,6 +85,49 @@ TEST(Looks, EveryTabOfTheDocksShowsWholeOnASmallScreen)
     }
     // The pages of settings and of additional data, and the control panel's.
     EXPECT_GE(tabs, 10);
+}
+
+TEST(Looks, EveryOneSampleLineShowsInTheLitViewAtEveryZoom)
+{
+    // Ridges one sample wide across a flat field, three each way.
+    constexpr int Side = 1024;
+    constexpr int Lines[] = {101, 502, 903};
+    const auto onLine = [&](int at) { return std::ranges::find(Lines, at) != std::end(Lines); };
+    TJourney program({"zrv2d", "zrplt", "zrv3d"});
+    IZRDataField* field =
+        program.AddMatrix({Side, Side, [&](int x, int y) { return onLine(x) || onLine(y) ? 100.0 : 0.0; }});
+    program.Service<IView2DServiceObject>().ShowView(field);
+    auto& image = program.Find<TGQMatrixImage>("GQMatrixImage");
+    for (const char* zoom : {"25%", "50%", "75%", "100%"}) {
+        program.Trigger(QString("View/Zoom/") + zoom);
+        Settle();
+        const QImage picture = image.SaveToBitmap();
+        const QRect plot = image.DataRect();
+        const auto pixelOf = [&](double sample, int first, int length) {
+            return first + static_cast<int>(sample * length / Side);
+        };
+        // Along a row and down a column far from the lines across them, each line stands out from the flat.
+        const int quietRow = pixelOf(300.5, plot.top(), plot.height());
+        const int quietColumn = pixelOf(300.5, plot.left(), plot.width());
+        const auto differ = [](QRgb one, QRgb other) {
+            return std::abs(qRed(one) - qRed(other)) + std::abs(qGreen(one) - qGreen(other))
+                   + std::abs(qBlue(one) - qBlue(other));
+        };
+        for (const int line : Lines) {
+            const int column = pixelOf(line + 0.5, plot.left(), plot.width());
+            const int row = pixelOf(line + 0.5, plot.top(), plot.height());
+            const auto strongest = [&](auto pixelAt) {
+                int most = 0;
+                for (int near = -1; near <= 1; ++near)
+                    most = std::max(most, differ(pixelAt(near), pixelAt(20)));
+                return most;
+            };
+            EXPECT_GT(strongest([&](int by) { return picture.pixel(column + by, quietRow); }), 8)
+                << zoom << ", column " << line;
+            EXPECT_GT(strongest([&](int by) { return picture.pixel(quietColumn, row + by); }), 8)
+                << zoom << ", row " << line;
+        }
+    }
 }
 
 } // namespace

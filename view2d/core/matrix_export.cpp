@@ -9,6 +9,9 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace zr::view2d {
 
@@ -51,15 +54,47 @@ TStatus SaveSampleList(const QString& path, const QStringList& heading, const TP
 
 QImage RenderGradient(const TPMatrixDataBase& matrix, TRange range, TColor bottom, TColor top, int step)
 {
+    // Each pixel is the mean of the finite samples of its block, summed up in one pass over the rows.
     step = std::max(step, 1);
-    QImage picture((matrix.GetNx() + step - 1) / step, (matrix.GetNy() + step - 1) / step, QImage::Format_RGB32);
+    const int nx = matrix.GetNx();
+    const int ny = matrix.GetNy();
+    QImage picture((nx + step - 1) / step, (ny + step - 1) / step, QImage::Format_RGB32);
     const double perUnit = range.Span() > 0 ? 1 / range.Span() : 0;
-    std::vector<double> values(matrix.GetNx());
+    std::vector<double> row(nx);
+    std::vector<double> sums(picture.width());
+    std::vector<int> counts(picture.width());
     for (int y = 0; y < picture.height(); ++y) {
-        matrix.ReadRow(y * step, values);
+        std::ranges::fill(sums, 0.0);
+        std::ranges::fill(counts, 0);
+        for (int sample = y * step; sample < std::min((y + 1) * step, ny); ++sample) {
+            matrix.ReadRow(sample, row);
+            for (int block = 0; block < picture.width(); ++block) {
+                const int first = block * step;
+                const int end = std::min(first + step, nx);
+                double sum = 0;
+                for (int x = first; x < end; ++x)
+                    sum += row[x];
+                // A sample that is not finite spoils the sum, which is then made of the others.
+                int count = end - first;
+                if (!std::isfinite(sum)) {
+                    sum = 0;
+                    count = 0;
+                    for (int x = first; x < end; ++x) {
+                        if (std::isfinite(row[x])) {
+                            sum += row[x];
+                            ++count;
+                        }
+                    }
+                }
+                sums[block] += sum;
+                counts[block] += count;
+            }
+        }
         auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            pixels[x] = InterpolationColorBytes(bottom, top, (values[x * step] - range.Min) * perUnit).ToRgb();
+        for (int x = 0; x < picture.width(); ++x) {
+            const double mean = counts[x] > 0 ? sums[x] / counts[x] : std::numeric_limits<double>::quiet_NaN();
+            pixels[x] = InterpolationColorBytes(bottom, top, (mean - range.Min) * perUnit).ToRgb();
+        }
     }
     return picture;
 }

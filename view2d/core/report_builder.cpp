@@ -46,7 +46,7 @@ double IntoMatrix(double index, int count)
 } // namespace
 
 QStringList TReportBuilder::Build(const TShownMatrix& image, const TSelectionModel& selection, const QString& kindName,
-                                  bool closedCurve, bool rowsFromTop)
+                                  bool closedCurve, bool rowsFromTop, bool waitForFigures)
 {
     TReportBuilder report(image, selection, rowsFromTop);
     report.AddScanRange();
@@ -57,7 +57,13 @@ QStringList TReportBuilder::Build(const TShownMatrix& image, const TSelectionMod
     report.FLines << DashSeparator;
     report.AddSelection(closedCurve);
     report.FLines << EqualsSeparator << "Full image info";
-    report.AddAreasAndRoughness(image.Areas(), image.Stats());
+    if (waitForFigures || image.FiguresReady()) {
+        report.AddAreasAndRoughness(image.Areas(), image.Stats());
+    } else {
+        // The same lines without their numbers, so that nothing moves when the numbers come.
+        for (const char* name : {"Nominal area", "Full area", "Ratio Nominal/Full", "Zmean", "Ra", "Rq", "Rsk", "Rku"})
+            report.FLines << QString(name) + ": -";
+    }
     return report.FLines;
 }
 
@@ -197,7 +203,7 @@ void TReportBuilder::AddRegions(double level, bool high)
            << QString("Z: %1 %2").arg(Fixed(level), FixedText(info.Z.Unit));
     if (isoline)
         FLines << QString("Count: %1").arg(regions.size());
-    FLines << "Part of image: " + Fixed(Ratio(areas.Nominal, FImage.Areas().Nominal));
+    FLines << "Part of image: " + Fixed(Ratio(areas.Nominal, FImage.NominalArea()));
     AddAreas(areas, areaText);
     FLines << QString("Volume: %1 %2•%3•%4")
                   .arg(Fixed(volume), FixedText(info.X.Unit), FixedText(info.Y.Unit), FixedText(info.Z.Unit));

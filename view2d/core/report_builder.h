@@ -12,9 +12,10 @@ class TReportBuilder {
 public:
     /// Nodes outside the matrix are measured at its edge. Rows and Y values are those that the view's Y axis
     /// shows: from the top with `rowsFromTop`, else upward from the last row. Lengths, areas and angles are
-    /// measured between the samples under the nodes, those that the node table lists.
+    /// measured between the samples under the nodes, those that the node table lists. Unless `waitForFigures`, the
+    /// figures of the whole image that are not worked out yet show as dashes.
     static QStringList Build(const TShownMatrix& image, const TSelectionModel& selection, const QString& kindName,
-                             bool closedCurve, bool rowsFromTop);
+                             bool closedCurve, bool rowsFromTop, bool waitForFigures = true);
 
 private:
     TReportBuilder(const TShownMatrix& image, const TSelectionModel& selection, bool rowsFromTop);

@@ -24,6 +24,7 @@ TShownMatrix::TShownMatrix(IZRDataField* field, TRange zRange)
         return axis.Factor * ConvertPhisicalValue(axis.Unit, FX.Unit).Factor;
     };
     FReportScales = {FX.Factor, toUnitOfX(FY), toUnitOfX(FZ)};
+    FFigures = std::make_shared<TImageFigures>(FMatrix, FReportScales);
 }
 
 QString TShownMatrix::Title() const
@@ -41,18 +42,14 @@ QString TShownMatrix::Title() const
 
 const TExtent& TShownMatrix::Areas() const
 {
-    if (!FAreas) {
-        TSurfaceGauge gauge = Gauge();
-        FAreas = {gauge.NominalArea({0, 0}, {Nx() - 1.0, Ny() - 1.0}), gauge.SurfaceArea(TRect::OfSize(Nx(), Ny()))};
-    }
-    return *FAreas;
+    static const TExtent none;
+    return FFigures ? FFigures->Areas() : none;
 }
 
 const TRoughnessStats& TShownMatrix::Stats() const
 {
-    if (!FStats)
-        FStats = CalcRoughnessStats(FMatrix).value_or(TRoughnessStats{});
-    return *FStats;
+    static const TRoughnessStats none;
+    return FFigures ? FFigures->Stats() : none;
 }
 
 QString Fixed(double value, int decimals)

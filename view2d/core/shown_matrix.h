@@ -2,9 +2,10 @@
 
 #include "framework/core/roughness.h"
 #include "platform/data/units.h"
+#include "view2d/core/image_figures.h"
 #include "view2d/core/surface_gauge.h"
 
-#include <optional>
+#include <memory>
 
 namespace zr::view2d {
 
@@ -32,8 +33,14 @@ public:
     const QString& ReportUnit() const { return FX.Unit; }
     TSurfaceGauge Gauge() const { return {*FMatrix, FReportScales}; }
 
+    /// The figures of the whole image, worked out once: at the first call of `Areas` or `Stats`, or before by
+    /// `WorkOnFigures`.
     const TExtent& Areas() const;
     const TRoughnessStats& Stats() const;
+    double NominalArea() const { return FFigures ? FFigures->NominalArea() : 0; }
+    bool FiguresReady() const { return !FFigures || FFigures->Done(); }
+    /// Works some more on the figures, about as many samples; true once they are ready.
+    bool WorkOnFigures(std::size_t samples) const { return !FFigures || FFigures->Advance(samples); }
 
 private:
     TPZRMatrixData FMatrix;
@@ -43,8 +50,8 @@ private:
     TScaledRange FY;
     TScaledRange FZ;
     TReportScales FReportScales;
-    mutable std::optional<TExtent> FAreas;
-    mutable std::optional<TRoughnessStats> FStats;
+    /// Shared by the copies, which show the same data.
+    std::shared_ptr<TImageFigures> FFigures;
 };
 
 /// `value` with that many decimals; a dash where it is no finite number.

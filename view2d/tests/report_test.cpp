@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace zr::view2d {
 namespace {
@@ -178,6 +179,48 @@ TEST(Report, OddMatricesGiveNumbers)
         }
     }
     EXPECT_THAT(Report(test::MakeMatrix(matrices[2]), None, {}), HasSubstr("Full area: 16.000"));
+}
+
+TEST(Report, TheImageFiguresInSlicesAreThoseOfOnePass)
+{
+    // Rough, with a row that has a gap, so that both sums leave samples out.
+    const auto field = test::MakeMatrix({37, 23, [](int x, int y) {
+                                             return y == 5 && x == 3
+                                                        ? std::nan("")
+                                                        : std::sin(x * 0.7) * 40 + y * y * 0.3 + (x * y % 7);
+                                         }});
+    const TPZRMatrixData matrix(field);
+    const TReportScales scales{1, 1, 0.001};
+    TSurfaceGauge gauge(*matrix, scales);
+    const double area = gauge.SurfaceArea(TRect::OfSize(37, 23));
+    const TRoughnessStats stats = CalcRoughnessStats(matrix).value();
+    for (const std::size_t slice : {1, 37, 100, 1000000}) {
+        TImageFigures figures(matrix, scales);
+        int slices = 1;
+        while (!figures.Advance(slice))
+            ++slices;
+        EXPECT_EQ(slices, slice < 37 ? 3 * 23 : (3 * 23 + slice / 37 - 1) / (slice / 37)) << slice;
+        EXPECT_EQ(figures.Areas().Full, area) << slice;
+        EXPECT_DOUBLE_EQ(figures.Areas().Nominal, 36.0 * 22);
+        const TRoughnessStats& sliced = figures.Stats();
+        EXPECT_EQ(std::tie(sliced.Zmean, sliced.Ra, sliced.Rq, sliced.Rsk, sliced.Rku),
+                  std::tie(stats.Zmean, stats.Ra, stats.Rq, stats.Rsk, stats.Rku))
+            << slice;
+    }
+
+    // Until they are ready, a report that does not wait shows dashes in their place.
+    const TShownMatrix image(field, TPZRMatrixData(field)->GetRange().value_or(TRange{}));
+    TSelectionModel selection;
+    selection.SetMatrix(field);
+    const auto report = [&](bool wait) {
+        return TReportBuilder::Build(image, selection, "Kind", false, false, wait).join('\n').toStdString();
+    };
+    EXPECT_THAT(report(false), HasSubstr("Full image info\nNominal area: -\nFull area: -\nRatio Nominal/Full: -\n"
+                                         "Zmean: -\nRa: -\nRq: -\nRsk: -\nRku: -"));
+    EXPECT_FALSE(image.FiguresReady());
+    EXPECT_THAT(report(true), HasSubstr("Full area: 1"));
+    EXPECT_TRUE(image.FiguresReady());
+    EXPECT_EQ(report(false), report(true));
 }
 
 } // namespace

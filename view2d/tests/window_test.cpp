@@ -75,6 +75,21 @@ TEST_F(Window, ZoomAndCornerDragsSizeTheSamples)
     EXPECT_THAT(Report(), HasSubstr("Matrix size: 320 x 200"));
 }
 
+TEST_F(Window, TheFiguresOfALargeImageFollowTheOpening)
+{
+    IZRDataField* field = AddMatrix({1024, 1024});
+    Views().ShowView(field);
+    EXPECT_THAT(Report(), HasSubstr("Full area: -\n"));
+    ASSERT_TRUE(test::WaitFor([&] { return Report().find("Full area: -") == std::string::npos; }));
+    EXPECT_THAT(Report(), HasSubstr("Rku: 2.184"));
+
+    // Worked out once for each change of data.
+    field->DataChanged();
+    test::Settle();
+    EXPECT_THAT(Report(), HasSubstr("Full area: -\n"));
+    ASSERT_TRUE(test::WaitFor([&] { return Report().find("Full area: -") == std::string::npos; }));
+}
+
 TEST_F(Window, SmallAndOddMatricesOpenReadably)
 {
     for (const test::TMatrixFixture& matrix :

@@ -73,6 +73,7 @@ TFAdditionalData::TFAdditionalData(TViewHub& hub)
 
     connect(&hub, &TViewHub::CursorMoved, this, &TFAdditionalData::ShowCursorInfo);
     connect(&hub, &TViewHub::ViewChanged, this, &TFAdditionalData::UpdateReport);
+    connect(&hub, &TViewHub::FiguresReady, this, &TFAdditionalData::UpdateReport);
     Localize();
 }
 
@@ -108,7 +109,8 @@ void TFAdditionalData::UpdateReport()
     }
     // Whoever watches a figure while moving the selection keeps it in sight.
     const int scrolled = Memo->verticalScrollBar()->value();
-    Memo->setPlainText(FHub.View()->MeasurementReport().join('\n'));
+    // The figures of a large image follow when they are ready.
+    Memo->setPlainText(FHub.View()->MeasurementReport(false).join('\n'));
     Memo->verticalScrollBar()->setValue(scrolled);
 }
 

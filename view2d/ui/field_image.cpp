@@ -2,7 +2,10 @@
 
 #include "platform/system/ansi_text.h"
 #include "platform/widgets/dialogs.h"
+#include "view2d/ui/level_field.h"
 
+#include <bit>
+#include <optional>
 #include <utility>
 
 namespace zr::view2d {
@@ -53,16 +56,17 @@ void TFieldImage::ShowMatrix(const TShownMatrix& matrix, const IPalette* palette
 
 void TFieldImage::UpdateImage()
 {
+    FLevelField = {};
+    // The samples are read from the field as they come into view; the view keeps no copy.
+    const auto read = [matrix = FMatrix](int row, int column, std::span<double> values) {
+        matrix->ReadRow(row, values, column);
+    };
     if (!FLit) {
-        // The samples are read from the field as they come into view; the view keeps no copy.
-        const auto read = [matrix = FMatrix](int row, int column, std::span<double> values) {
-            matrix->ReadRow(row, values, column);
-        };
         SetSource(FMatrix->GetNx(), FMatrix->GetNy(), read, FZRange);
         return;
     }
     FLit->DataChanged();
-    SetRenderer(FMatrix->GetNx(), FMatrix->GetNy(), std::bind_front(&TFieldImage::RenderPart, this));
+    SetRenderer(FMatrix->GetNx(), FMatrix->GetNy(), std::bind_front(&TFieldImage::RenderPart, this), read);
 }
 
 void TFieldImage::ApplyOptions(const TViewOptions& options)
@@ -106,6 +110,7 @@ void TFieldImage::MaskBy(std::span<const TRegion> regions)
 void TFieldImage::Detach()
 {
     FLit.reset();
+    FLevelField = {};
     FMatrix = {};
     FPalette = nullptr;
     OnGetValueColor = nullptr;
@@ -119,9 +124,26 @@ void TFieldImage::RenderLater()
 
 QImage TFieldImage::RenderPart(int step, const QRect& pixels)
 {
-    // Lighting many samples takes a while, and the repaint that asks for it gives no other sign.
-    const TWaitCursor wait;
-    QImage part = FLit->Render(FMatrix->GetField(), FViewSettings, step, pixels);
+    // Lighting many samples takes a while, and the repaint that asks for it gives no other sign. A strip that
+    // scrolls into view keeps the cursor as it is, which would otherwise flicker with each turn of the wheel.
+    constexpr int ManyPixels = 256 * 256;
+    std::optional<TWaitCursor> wait;
+    if (!DrawsScrolledStrip() && pixels.width() * pixels.height() >= ManyPixels)
+        wait.emplace();
+    // Below a pixel a sample, the surface of the means that the pixels show is lit, one node a pixel.
+    IZRDataField* shown = FMatrix->GetField();
+    if (step > 1) {
+        const int level = std::countr_zero(static_cast<unsigned>(step));
+        if (FLevel != level || !FLevelField) {
+            FLevelField = {}; // before the next is made, so that the two are never held together
+            FLevelField = MakeLevelField(*shown, Pyramid(), level);
+            FLevel = level;
+        }
+        shown = FLevelField.Get();
+    }
+    if (!shown)
+        return {};
+    QImage part = FLit->Render(shown, FViewSettings, pixels);
     if (part.isNull()) // no OpenGL after all: the plain picture, once this paint is over
         QMetaObject::invokeMethod(this, &TFieldImage::StopLighting, Qt::QueuedConnection);
     return part;

@@ -40,6 +40,8 @@ private:
     TView3DSettings FViewSettings;
     std::shared_ptr<TGQOpenGL> FLitContext;
     std::unique_ptr<TLitRendering> FLit;
+    IH<IZRDataField> FLevelField; ///< the means that the lit picture shows below a pixel a sample
+    int FLevel = 0;
 };
 
 /// Such as "X, µm".

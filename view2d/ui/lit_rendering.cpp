@@ -40,7 +40,7 @@ bool TLitRendering::CreateRenderer()
     return FRenderer != nullptr;
 }
 
-QImage TLitRendering::Render(IZRDataField* field, const TView3DSettings& settings, int step, const QRect& pixels)
+QImage TLitRendering::Render(IZRDataField* field, const TView3DSettings& settings, const QRect& pixels)
 {
     // One framebuffer of the largest part serves them all.
     FOpenGL->Resize(FOpenGL->Size().expandedTo(pixels.size()));
@@ -48,6 +48,9 @@ QImage TLitRendering::Render(IZRDataField* field, const TView3DSettings& setting
     if (!current || (!FRenderer && !CreateRenderer()))
         return {};
 
+    if (field != FField.Get())
+        FDataStale = true;
+    FField = field;
     if (FDataStale && !FRenderer->SetData(field, &settings))
         return {};
     if (!FDataStale && FSettingsStale)
@@ -56,7 +59,7 @@ QImage TLitRendering::Render(IZRDataField* field, const TView3DSettings& setting
         FRenderer->SetSkin(nullptr);
     FDataStale = FSkinStale = FSettingsStale = false;
     const TRect part{pixels.left(), pixels.top(), pixels.right(), pixels.bottom()};
-    FOpenGL->OnPaint = [&] { FRenderer->PaintNodes(step, part); };
+    FOpenGL->OnPaint = [&] { FRenderer->PaintNodes(1, part); };
     QImage picture = FOpenGL->Render();
     FOpenGL->OnPaint = nullptr;
     return picture;

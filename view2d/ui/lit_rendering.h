@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/data.h"
 #include "api/object.h"
 #include "api/view3d.h"
 #include "platform/widgets/opengl.h"
@@ -23,9 +24,9 @@ public:
     void PaletteChanged() { FSkinStale = true; }
     void SettingsChanged() { FSettingsStale = true; }
 
-    /// The part `pixels` of the lit picture at one pixel per `step` samples each way; it may be larger. Null
-    /// without a renderer or an OpenGL context.
-    QImage Render(IZRDataField* field, const TView3DSettings& settings, int step, const QRect& pixels);
+    /// The part `pixels` of the lit picture of `field`, one pixel a sample; it may be larger. Null without a
+    /// renderer or an OpenGL context. Another field than the last is taken as a change of data.
+    QImage Render(IZRDataField* field, const TView3DSettings& settings, const QRect& pixels);
 
 private:
     bool CreateRenderer();
@@ -33,6 +34,7 @@ private:
     std::shared_ptr<TGQOpenGL> FOpenGL;
     std::unique_ptr<IZRClass> FRendererObject;
     IMatrix3DRender* FRenderer = nullptr;
+    IH<IZRDataField> FField; ///< whose surface the renderer holds
     bool FDataStale = true;
     bool FSkinStale = true;
     bool FSettingsStale = true;

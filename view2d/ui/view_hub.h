@@ -37,6 +37,8 @@ signals:
     /// Another view is current, or its data, options, selection or layers changed.
     void ViewChanged();
     void SelectionDragged();
+    /// The current view's figures of the whole image are ready.
+    void FiguresReady();
     void ZoomChanged();
     /// Over any view.
     void CursorMoved(const zr::view2d::TCursorInfo& info);

@@ -18,10 +18,10 @@ void DrawFieldPreview(TFieldPreviewRecord& record)
     const TPZRMatrixData matrix(record.Field);
     if (record.Done || !matrix || !record.Bitmap)
         return;
-    // A large field is sampled, at twice the preview's size at least, which smoothing then brings down.
+    // A large field is drawn from its means, at up to twice the preview's size, which smoothing then brings down:
+    // so that every pixel between is blended in.
     const QSize preview = record.Bitmap->size().expandedTo({1, 1});
-    const int step =
-        std::max(std::min(matrix->GetNx() / (2 * preview.width()), matrix->GetNy() / (2 * preview.height())), 1);
+    const int step = std::max(std::min(matrix->GetNx() / preview.width(), matrix->GetNy() / preview.height()), 1);
     const QImage picture =
         RenderGradient(*matrix, matrix->GetRange().value_or(TRange{}), record.BottomColor, record.TopColor, step);
     if (picture.size() == record.Bitmap->size()) {

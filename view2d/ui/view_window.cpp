@@ -45,6 +45,8 @@ TFView2D::TFView2D(IZRClass* client, TViewHub& hub)
     CreateControls();
     ConnectSelection();
     ShowOptions();
+    FFiguresWork.setInterval(0);
+    connect(&FFiguresWork, &QTimer::timeout, this, &TFView2D::WorkOnFigures);
     MIRefreshClick();
 }
 
@@ -115,7 +117,20 @@ void TFView2D::MIRefreshClick()
     setMinimumSize(SmallestWindow.expandedTo(ExtraSize() + SmallestImage));
     if (samplesBefore != QSize(FMatrix.Nx(), FMatrix.Ny()))
         FitToMatrix();
+    if (!FMatrix.FiguresReady())
+        FFiguresWork.start();
     UpdatePages();
+}
+
+void TFView2D::WorkOnFigures()
+{
+    // A slice of a few milliseconds, after which events are handled again.
+    constexpr std::size_t SamplesASlice = 1 << 18;
+    if (!FMatrix.WorkOnFigures(SamplesASlice))
+        return;
+    FFiguresWork.stop();
+    if (FHub.View() == this)
+        emit FHub.FiguresReady();
 }
 
 void TFView2D::PaletteChanged(bool final)
@@ -218,10 +233,10 @@ TColor TFView2D::GQPaletteBarGetBarColor(double position) const
     return {grey, grey, grey};
 }
 
-QStringList TFView2D::MeasurementReport() const
+QStringList TFView2D::MeasurementReport(bool waitForFigures) const
 {
     return TReportBuilder::Build(FMatrix, FSelection.Model(), SelectionKindName(FSelection.Kind()),
-                                 FOptions.ClosedCurve, FOptions.LeftTopAxis);
+                                 FOptions.ClosedCurve, FOptions.LeftTopAxis, waitForFigures);
 }
 
 QImage TFView2D::DrawPictureAt(double ratio)
@@ -270,6 +285,7 @@ void TFView2D::FormDestroy()
     FSelection.Detach();
     GQMatrixImage->Detach();
     FPalette = nullptr;
+    FFiguresWork.stop();
     FMatrix = {};
 }
 

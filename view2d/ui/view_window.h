@@ -5,6 +5,8 @@
 #include "view2d/ui/view_hub.h"
 #include "view2d/ui/view_selection.h"
 
+#include <QTimer>
+
 namespace zr {
 class TGQPaletteBar;
 }
@@ -39,7 +41,8 @@ public:
 
     /// How the Y axis numbers the rows.
     TRowAxis RowAxis() const { return {FMatrix.Ny(), FOptions.LeftTopAxis}; }
-    QStringList MeasurementReport() const;
+    /// Unless `waitForFigures`, the figures of the whole image that are still being worked out show as dashes.
+    QStringList MeasurementReport(bool waitForFigures = true) const;
 
     void Dispatch(TMessage& message) override;
     void FormActivate() override;
@@ -58,6 +61,7 @@ private:
     void CreateControls();
     void ConnectSelection();
     void ShowOptions();
+    void WorkOnFigures();
     /// Has the pages and commands show this window anew, if it is theirs.
     void UpdatePages();
     void LayerGone(IZRDataField* layer);
@@ -73,6 +77,7 @@ private:
     TViewHub& FHub;
     TViewOptions FOptions;
     TShownMatrix FMatrix;
+    QTimer FFiguresWork; ///< works on the figures of the whole image between events
     const IPalette* FPalette = nullptr;
 
     TFieldImage* const GQMatrixImage;

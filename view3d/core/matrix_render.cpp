@@ -77,6 +77,8 @@ bool TMatrix3DRender::SetData(IZRDataField* field, const TView3DSettings* settin
 
 void TMatrix3DRender::LoadHeights(const TPZRMatrixData& matrix)
 {
+    // The old surface goes first, so that the two are never held together.
+    FMesh.SetHeights(0, 0, {});
     TSPMMatrixMinInfo header = matrix->GetSPMMatrixMinInfo();
     auto heights = TPMatrixDataBase::ConvertZRMatrixData<std::int16_t>(header, matrix->GetSamples());
     // Heights that cannot be converted lie flat.

@@ -137,7 +137,9 @@ void TMatrixMesh::SetHeights(int nx, int ny, std::vector<std::int16_t> heights)
     FNx = valid ? nx : 0;
     FNy = valid ? ny : 0;
     FHeights = valid ? std::move(heights) : std::vector<std::int16_t>();
-    // Left uninitialised, so that the pages of nodes that are never coloured are never touched.
+    // Left uninitialised, so that the pages of nodes that are never coloured are never touched. The old colours go
+    // before the new are made.
+    FColors.reset();
     FColors.reset(new TNodeColor[FHeights.size()]); // NOLINT(cppcoreguidelines-owning-memory)
 }
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/matrix_image.h"
 
+#include "platform/system/numbers.h"
 #include "platform/widgets/palette_bar.h"
 #include "tests/support/input.h"
 #include "tests/support/printers.h"
@@ -116,6 +117,35 @@ TEST(MatrixImage, ColoursWhatShowsInAScrolledAreaAndKeepsIt)
     EXPECT_EQ(qRed(whole.pixel(last)), (1999 * 2000 + 1999) & 0xff);
 }
 
+TEST(MatrixImage, AScrollDrawsOnlyTheStripThatCameIntoView)
+{
+    auto* image = new TRedImage(2000, 2000, {2000, 2000});
+    std::vector<QRect> drawn;
+    image->OnDrawBuffer = [&](QPainter& painter) { drawn.push_back(painter.clipBoundingRect().toAlignedRect()); };
+    QScrollArea area;
+    area.setWidget(image);
+    area.resize(300, 200);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    test::Settle();
+    for (const int by : {60, -40}) {
+        const QRect before = image->visibleRegion().boundingRect();
+        drawn.clear();
+        area.verticalScrollBar()->setValue(area.verticalScrollBar()->value() + by);
+        test::Settle();
+        const QRect after = image->visibleRegion().boundingRect();
+        ASSERT_FALSE(drawn.empty());
+        for (const QRect& strip : drawn) {
+            EXPECT_FALSE(strip.intersects(before)) << by;
+            EXPECT_TRUE(after.contains(strip)) << by;
+        }
+        // What shows is what a picture made anew would show.
+        const QImage whole = image->SaveToBitmap();
+        for (const QPoint pixel : {after.topLeft(), after.center(), after.bottomRight()})
+            EXPECT_EQ(image->PixelColor(pixel), TColor(whole.pixelColor(pixel))) << by;
+    }
+}
+
 TEST(MatrixImage, AnUpdatedPartLooksAsIfAllWereNew)
 {
     for (const bool bilinear : {false, true}) {
@@ -128,6 +158,37 @@ TEST(MatrixImage, AnUpdatedPartLooksAsIfAllWereNew)
             image.Recolor();
             EXPECT_EQ(updated, image.SaveToBitmap()) << bilinear << ' ' << area.width();
         }
+    }
+}
+
+TEST(MatrixImage, ZoomedOutEachPixelShowsTheMeanOfTheSamplesItCovers)
+{
+    // One-sample lines of 240 across zeros, at four zooms from a half to below a sixth.
+    constexpr int Side = 300;
+    constexpr int Lines[] = {7, 50, 101, 150, 211, 299};
+    std::vector<double> values(Side * Side, 0);
+    for (const int line : Lines) {
+        for (int i = 0; i < Side; ++i)
+            values[line * Side + i] = values[i * Side + line] = 240;
+    }
+    for (const int shown : {150, 113, 75, 47}) {
+        TRedImage image(1, 1, {shown, shown});
+        image.SetNewData(values, Side, Side);
+        const QImage picture = image.SaveToBitmap();
+        const QRect plot = image.DataRect();
+        const double samplesPerPixel = 1.0 * Side / shown;
+        const auto pixelOf = [&](int sample) { return TruncToInt(sample / samplesPerPixel); };
+        const int quiet = plot.top() + pixelOf(30); // a row far from the lines across
+        for (const int line : Lines) {
+            // The line's share of the pixel that holds it, or of the neighbours that share it.
+            const int column = plot.left() + pixelOf(line);
+            int red = 0;
+            for (int x = std::max(column - 1, plot.left()); x <= std::min(column + 1, plot.right()); ++x)
+                red += qRed(picture.pixel(x, quiet));
+            EXPECT_NEAR(red, 240 / samplesPerPixel, 3) << shown << " px, line " << line;
+            EXPECT_GT(qRed(picture.pixel(column, quiet)), 0);
+        }
+        EXPECT_EQ(qRed(picture.pixel(plot.left() + pixelOf(30), quiet)), 0) << shown;
     }
 }
 
