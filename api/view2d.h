@@ -83,6 +83,8 @@ public:
     virtual bool GetAutoOpen() const = 0;
     /// Brings a matrix field's view to the front, or opens one.
     virtual bool ShowView(IZRDataField* field) = 0;
+    /// Whether a view opened now counts its rows from the top ("Left-top axis" in the settings for new views).
+    virtual bool NewViewsCountRowsFromTop() const = 0;
 
 protected:
     ~IView2DServiceObject() = default;

@@ -19,8 +19,12 @@ IView2D* FindView2D(IZRDataField* field)
 TRowAxis RowAxisOf(IZRDataField* field)
 {
     const TPZRMatrixData matrix(field);
-    const IView2D* view = FindView2D(field);
-    return {matrix ? matrix->GetNy() : 0, view && view->RowsFromTop()};
+    const int rows = matrix ? matrix->GetNy() : 0;
+    if (const IView2D* view = FindView2D(field))
+        return {rows, view->RowsFromTop()};
+    // A field without a view, such as one that a replay or the command line works on, is seen in a new view.
+    const auto* views = FindService<IView2DServiceObject>();
+    return {rows, views && views->NewViewsCountRowsFromTop()};
 }
 
 TSelection TSelection::Of(IView2D* view)

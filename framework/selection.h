@@ -10,7 +10,7 @@ namespace zr {
 /// The field's 2D view, or null. Of several it is the active one, else the oldest.
 IView2D* FindView2D(IZRDataField* field);
 
-/// How the field's 2D view numbers its rows. Without a view, upward from the last row, as a new view has it.
+/// How the field's 2D view numbers its rows; without a view, as a new view would number them.
 TRowAxis RowAxisOf(IZRDataField* field);
 
 /// A copy of what a 2D view has selected.

@@ -26,6 +26,7 @@ struct TViewRecorder : TPlainClass, IView2DServiceObject, IView1DServiceObject {
         Matrix = field;
         return true;
     }
+    bool NewViewsCountRowsFromTop() const override { return false; }
     void ShowTable(IZRDataField* field) override { Table = field; }
 
     IZRDataField* Matrix = nullptr;

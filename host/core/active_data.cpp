@@ -12,6 +12,8 @@ TActiveData::TActiveData(TDataSetManager& dataSets, TObjectRegistry& objects, st
 {
     connect(&dataSets, &TDataSetManager::FieldGone, this, &TActiveData::FieldGone);
     connect(&dataSets, &TDataSetManager::ListChanged, this, &TActiveData::RememberDataSet);
+    // The fields of a closing data set go while it is still open, so only now do commands see which data set is left.
+    connect(&dataSets, &TDataSetManager::DataSetGone, this, &TActiveData::UpdateCommands);
 }
 
 IZRDataSet* TActiveData::DataSet() const

@@ -69,6 +69,10 @@ TEST_F(SaveProtocol, LaterStepsAreSavedWithTheReplayedOnes)
     EXPECT_EQ(Service<IProtocol>().GetProtocol(dataSet),
               QStringList({R"(zrfltqb~/ns=7 "DataField=Leveling Paraboloid")",
                            R"(zrfltqb~/fx=5 "DataField=Pulse filter 3x3")"}));
+
+    ExpectMessage("has unsaved data", QMessageBox::No);
+    Trigger("File/Close");
+    EXPECT_FALSE(MenuItem("File/Save protocol").isEnabled()) << "the last data set is closed";
 }
 
 TEST_F(SaveProtocol, ANewDataSetGetsAFileOfItsMeasuredDataAndItsRecords)

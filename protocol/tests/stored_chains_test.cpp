@@ -299,6 +299,28 @@ TEST_F(StoredChains, ReplayEveryStepUnderEitherNamingAndAxis)
     }
 }
 
+TEST_F(StoredChains, ReplayedResultsGiveTheRowsAsTheirNewViewsShowThem)
+{
+    const QString path = WriteFile(
+        {"zrfltqb~/r=2;1;8;6 DataField=Topography", R"(zrflatten~"DataField=Medium filter 3x3" Rect=3;3;9;9)"});
+    const struct {
+        bool LeftTop;
+        QStringList Descriptions;
+    } cases[] = {
+        {false,
+         {"Topography", "Medium filter 3x3 inside rect (2;28 - 8;23)", "Flatten rect [3;3;9;9], shown as [3;26;9;20]"}},
+        {true, {"Topography", "Medium filter 3x3 inside rect (2;1 - 8;6)", "Flatten rect [3;3;9;9]"}},
+    };
+    for (const auto& [leftTop, descriptions] : cases) {
+        StartWithAxis(leftTop);
+        ExpectMessage(ReplayQuestion, QMessageBox::Yes);
+        QStringList made;
+        for (IZRDataField* field : Host().OpenFile(path)->ListFieldsByAge())
+            made.append(field->GetDescription());
+        EXPECT_EQ(made, descriptions) << "left-top axis " << leftTop;
+    }
+}
+
 TEST_F(StoredChains, AReplayWithoutASourceStopsAndSaysWhere)
 {
     const TChain& chain = Chains[0];

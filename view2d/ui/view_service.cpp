@@ -63,6 +63,11 @@ bool TView2DServiceObject::ShowView(IZRDataField* field)
     return true;
 }
 
+bool TView2DServiceObject::NewViewsCountRowsFromTop() const
+{
+    return FHub.Defaults.LeftTopAxis;
+}
+
 void TView2DServiceObject::HandleEvent(int event, void* a, void*)
 {
     if (event == ZRE_ATTACH) {

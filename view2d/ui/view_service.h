@@ -22,6 +22,7 @@ public:
     void SetAutoOpen(bool autoOpen) override { FAutoOpen = autoOpen; }
     bool GetAutoOpen() const override { return FAutoOpen; }
     bool ShowView(IZRDataField* field) override;
+    bool NewViewsCountRowsFromTop() const override;
 
     void HandleEvent(int event, void* a, void* b) override;
 
