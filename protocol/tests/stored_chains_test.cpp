@@ -299,19 +299,15 @@ TEST_F(StoredChains, ReplayEveryStepUnderEitherNamingAndAxis)
     }
 }
 
-TEST_F(StoredChains, ReplayedResultsGiveTheRowsAsTheirNewViewsShowThem)
+TEST_F(StoredChains, ReplayedResultsGiveTheirRowsBothWaysWhicheverWayNewViewsCount)
 {
     const QString path = WriteFile(
         {"zrfltqb~/r=2;1;8;6 DataField=Topography", R"(zrflatten~"DataField=Medium filter 3x3" Rect=3;3;9;9)"});
-    const struct {
-        bool LeftTop;
-        QStringList Descriptions;
-    } cases[] = {
-        {false,
-         {"Topography", "Medium filter 3x3 inside rect (2;28 - 8;23)", "Flatten rect [3;3;9;9], shown as [3;26;9;20]"}},
-        {true, {"Topography", "Medium filter 3x3 inside rect (2;1 - 8;6)", "Flatten rect [3;3;9;9]"}},
-    };
-    for (const auto& [leftTop, descriptions] : cases) {
+    // A description outlives the axis of any view, which may be turned, so it gives the rows both ways.
+    const QStringList descriptions = {
+        "Topography", "Medium filter 3x3 inside rect (2;1 - 8;6) from the top, (2;28 - 8;23) from the bottom",
+        "Flatten rect [3;3;9;9], samples [3;3;9;9] from the top, [3;26;9;20] from the bottom"};
+    for (const bool leftTop : {false, true}) {
         StartWithAxis(leftTop);
         ExpectMessage(ReplayQuestion, QMessageBox::Yes);
         QStringList made;

@@ -119,14 +119,18 @@ TEST_F(Rows, ProfileAndFlattenNameTheRowsOfTheYAxis)
         const char* Name;
         const char* Description;
     } repairs[] = {
-        {"SelectLineXBtn", {7, 18}, {7, 18}, "Flatten X-line 18", "Flatten X-line 18, shown as row 11"},
+        {"SelectLineXBtn",
+         {7, 18},
+         {7, 18},
+         "Flatten X-line 18",
+         "Flatten X-line 18, row 18 from the top, 11 from the bottom"},
         {"SelectRectBtn",
          {39, 18},
          {7, 0},
          "Flatten rect [7;0;39;18]",
-         "Flatten rect [7;0;39;18], shown as [7;29;39;11]"},
+         "Flatten rect [7;0;39;18], samples [7;0;39;18] from the top, [7;29;39;11] from the bottom"},
     };
-    // The names are kept for stored records, which keep the matrix rows; the title gives the rows shown.
+    // The names are kept for stored records, which keep the matrix rows; the title gives the rows both ways.
     for (const auto& [button, from, to, name, description] : repairs) {
         Activate(*View);
         Press(button);

@@ -70,7 +70,7 @@ QString FormerResultName(const TFilterParameters& parameters)
     return NameWithWindow(parameters.Kind, WindowSpan(parameters.Fx), WindowSpan(parameters.Fy));
 }
 
-QString ResultDescription(const TFilterParameters& parameters, int nx, int ny, const TRowAxis& rows)
+QString ResultDescription(const TFilterParameters& parameters, int nx, int ny)
 {
     QString description = ResultName(parameters);
     const int fx = WindowSpan(parameters.Fx);
@@ -78,8 +78,11 @@ QString ResultDescription(const TFilterParameters& parameters, int nx, int ny, c
     if (fx != parameters.Fx || fy != parameters.Fy)
         description += QString::asprintf(", window %dx%d applied", fx, fy);
     if (parameters.Rect) {
-        const TRect rect = rows.Shown(parameters.Rect->ClampedTo(nx, ny));
-        description += QString::asprintf(" inside rect (%d;%d - %d;%d)", rect.Left, rect.Top, rect.Right, rect.Bottom);
+        const TRect fromTop = parameters.Rect->ClampedTo(nx, ny);
+        const TRect fromBottom = TRowAxis{ny, false}.Shown(fromTop);
+        description += QString::asprintf(" inside rect (%d;%d - %d;%d) from the top, (%d;%d - %d;%d) from the bottom",
+                                         fromTop.Left, fromTop.Top, fromTop.Right, fromTop.Bottom, fromBottom.Left,
+                                         fromBottom.Top, fromBottom.Right, fromBottom.Bottom);
     }
     return description;
 }

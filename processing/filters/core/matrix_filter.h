@@ -34,8 +34,9 @@ QString FormerResultName(const TFilterParameters& parameters);
 
 /// The name, then what it does not say: ", window 5x7 applied" where the window applied is larger, and where a
 /// rectangle was given " inside rect (left;top - right;bottom)" with the columns and rows that were filtered,
-/// both ends included, and the rows counted as the view's Y axis counts them.
-QString ResultDescription(const TFilterParameters& parameters, int nx, int ny, const TRowAxis& rows);
+/// both ends included, once with the rows counted from the top and once from the bottom. The text outlives the
+/// view's Y axis, which may count either way and be turned, so it says both.
+QString ResultDescription(const TFilterParameters& parameters, int nx, int ny);
 
 /// Filters the samples as 32-bit integers. One that the filter does not change keeps its exact value,
 /// as does one whose window holds a sample that is not finite.

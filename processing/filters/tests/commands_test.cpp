@@ -45,7 +45,8 @@ TEST_F(FilterCommands, RefusedRunLeavesNothingAndARectangleIsClamped)
     EXPECT_EQ(Service<IProtocol>().GetProtocol(Source->GetDataSet()), std::nullopt);
 
     ASSERT_TRUE(Host().RunFunction("Filter: Pulse", "/r=5;99;-4;0"));
-    EXPECT_EQ(Host().ActiveDataField()->GetDescription(), "Pulse filter 3x3 inside rect (0;8 - 5;0)");
+    EXPECT_EQ(Host().ActiveDataField()->GetDescription(),
+              "Pulse filter 3x3 inside rect (0;0 - 5;8) from the top, (0;8 - 5;0) from the bottom");
     ExpectHeights(
         Host().ActiveDataField(), [](int x, int y) { return x == 8 && y == 4 ? 900 : 7; }, 0);
 }
@@ -56,8 +57,9 @@ TEST_F(FilterCommands, TheViewsRectangleConfinesTheRun)
     ExpectDialog([](QDialog& dialog) { dialog.accept(); });
     Trigger("Functions/Filters/Pulse filter");
 
-    // Rows 1 to 6 from the top are rows 7 to 2 of the view's Y axis.
-    EXPECT_EQ(Host().ActiveDataField()->GetDescription(), "Pulse filter 3x3 inside rect (5;7 - 11;2)");
+    // Rows 1 to 6 from the top are rows 7 to 2 from the bottom.
+    EXPECT_EQ(Host().ActiveDataField()->GetDescription(),
+              "Pulse filter 3x3 inside rect (5;1 - 11;6) from the top, (5;7 - 11;2) from the bottom");
     ExpectHeights(
         Host().ActiveDataField(), [](int x, int y) { return x == 2 && y == 4 ? 900 : 7; }, 0);
 }

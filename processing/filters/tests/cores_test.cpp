@@ -135,20 +135,17 @@ TEST(FilterNames, KeepTheWindowAsGivenAndDescribeWhatWasApplied)
         {{.Kind = Median, .Fx = 1, .Fy = 3, .Rect = TRect{10, 20, 5, 2}},
          "Medium filter 1x3",
          "Medium filter 1x3",
-         "Medium filter 1x3 inside rect (5;2 - 10;20)"},
+         "Medium filter 1x3 inside rect (5;2 - 10;20) from the top, (5;27 - 10;9) from the bottom"},
         {{.Kind = Pulse, .Fx = 6, .Fy = 3, .Rect = TRect{-4, -1, 99, 40}},
          "Pulse filter 6x3",
          "Pulse filter 7x3",
-         "Pulse filter 6x3, window 7x3 applied inside rect (0;0 - 11;29)"},
+         "Pulse filter 6x3, window 7x3 applied inside rect (0;0 - 11;29) from the top, (0;29 - 11;0) from the bottom"},
     };
     for (const auto& [parameters, name, formerName, description] : cases) {
         EXPECT_EQ(ResultName(parameters), name);
         EXPECT_EQ(FormerResultName(parameters), formerName);
-        EXPECT_EQ(ResultDescription(parameters, 12, 30, {.Ny = 30, .FromTop = true}), description);
+        EXPECT_EQ(ResultDescription(parameters, 12, 30), description);
     }
-    // With the Y axis counting up from the last row, the upper edge reads the higher row.
-    EXPECT_EQ(ResultDescription(cases[2].Parameters, 12, 30, {.Ny = 30, .FromTop = false}),
-              "Medium filter 1x3 inside rect (5;27 - 10;9)");
 }
 
 } // namespace

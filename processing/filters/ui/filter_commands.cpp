@@ -18,8 +18,7 @@ IH<IZRDataField> RunFilter(IZRDataField* source, const std::optional<TFilterPara
     if (!matrix || !parameters)
         return {};
 
-    // Rows as the view's Y axis shows them; the record keeps the matrix rows.
-    const QString description = ResultDescription(*parameters, matrix->GetNx(), matrix->GetNy(), RowAxisOf(source));
+    const QString description = ResultDescription(*parameters, matrix->GetNx(), matrix->GetNy());
     const QString former = FormerResultName(*parameters);
     const TResultTexts texts{ResultName(*parameters), description, {former, former}};
     return MakeResultField(source, texts, nullptr, [&](TPZRMatrixData& result) {

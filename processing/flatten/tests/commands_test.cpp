@@ -18,7 +18,7 @@ TEST(FlattenCommands, RepairWhatIsSelectedAndRecordIt)
         TSelectionType Type;
         TSelPoints Nodes;
         const char* Title;
-        /// The rows as the view's Y axis shows them, counting upward from the last row.
+        /// The rows counted both ways, as the view's Y axis may count them.
         const char* Description;
         const char* Record;
     } cases[] = {
@@ -26,7 +26,7 @@ TEST(FlattenCommands, RepairWhatIsSelectedAndRecordIt)
          LineX,
          {{0, 3.7}},
          "Flatten X-line 3",
-         "Flatten X-line 3, shown as row 28",
+         "Flatten X-line 3, row 3 from the top, 28 from the bottom",
          "zrflatten~DataField=Topography DirX=1 pos=3"},
         {"FlattenBtn",
          LineY,
@@ -34,16 +34,17 @@ TEST(FlattenCommands, RepairWhatIsSelectedAndRecordIt)
          "Flatten Y-line 5",
          "Flatten Y-line 5",
          "zrflatten~DataField=Topography DirX=0 pos=5"},
-        {"FlattenBtn", Rect, corners, "Flatten rect [2;1;8;6]", "Flatten rect [2;1;8;6], shown as [2;30;8;25]",
+        {"FlattenBtn", Rect, corners, "Flatten rect [2;1;8;6]",
+         "Flatten rect [2;1;8;6], samples [2;1;8;6] from the top, [2;30;8;25] from the bottom",
          "zrflatten~DataField=Topography Rect=2;1;8;6"},
         {"FlattenAreaYdirBtn", Rect, corners, "Flatten rect [2;1;8;6] on Y-direction",
-         "Flatten rect [2;1;8;6] on Y-direction, shown as [2;30;8;25]",
+         "Flatten rect [2;1;8;6] on Y-direction, samples [2;1;8;6] from the top, [2;30;8;25] from the bottom",
          "zrflattenareaydir~DataField=Topography Rect=2;1;8;6"},
         {"FlattenAreaXdirBtn",
          Rect,
          {{-3, 40}, {7, 2}},
          "Flatten rect [-3;2;7;40] on X-direction",
-         "Flatten rect [-3;2;7;40] on X-direction, shown as [0;29;7;0]",
+         "Flatten rect [-3;2;7;40] on X-direction, samples [0;2;7;31] from the top, [0;29;7;0] from the bottom",
          "zrflattenareaxdir~DataField=Topography Rect=-3;2;7;40"},
     };
 

@@ -79,15 +79,16 @@ bool TCmdFlattenBase::Run(IZRDataField* field, const TParameterList& items)
     if (!rect || !source)
         return false;
     // The name gives the rectangle in matrix rows as the record keeps it, which a replay has without a view; the
-    // description gives the samples that the repair reaches, in the rows that the view shows.
+    // description gives the samples that the repair reaches, with the rows counted both ways, since the view's Y
+    // axis may count either way and be turned after the run.
     const auto titled = [this](const TRect& shown) {
         return "Flatten rect [" + FormatRect(shown) + "]" + FTitleSuffix;
     };
     const TRect repaired = rect->ClampedTo(source->GetNx(), source->GetNy());
     const auto [upward, fromTop] = AxesOf(field);
     const QString name = titled(*rect);
-    const TRect shown = RowAxisOf(field).Shown(repaired);
-    const QString description = shown == *rect ? name : QString("%1, shown as [%2]").arg(name, FormatRect(shown));
+    const QString description = QString("%1, samples [%2] from the top, [%3] from the bottom")
+                                    .arg(name, FormatRect(fromTop.Shown(repaired)), FormatRect(upward.Shown(repaired)));
     return Repair(field, {name, description, {titled(upward.Shown(repaired)), titled(fromTop.Shown(repaired))}},
                   [&](TPZRMatrixData& matrix) {
                       FRepair(*matrix, *rect);
@@ -138,15 +139,16 @@ bool TCmdFlatten::Run(IZRDataField* field, const TParameterList& items)
     const bool horizontal = items.Value(DirectionKey) == "1";
     if (!horizontal && items.Value(DirectionKey) != "0")
         return TCmdFlattenBase::Run(field, items);
-    // A row as the record keeps it; the description adds the row that the view's Y axis shows.
+    // A row as the record keeps it; the description adds it counted both ways, as the view's Y axis may count it.
     const auto named = [horizontal](int line) {
         return (horizontal ? "Flatten X-line " : "Flatten Y-line ") + QString::number(line);
     };
     const auto shown = [&](const TRowAxis& rows) { return horizontal ? rows.Shown(*pos) : *pos; };
     const auto [upward, fromTop] = AxesOf(field);
-    const int shownLine = shown(RowAxisOf(field));
     const QString name = named(*pos);
-    const QString description = shownLine == *pos ? name : QString("%1, shown as row %2").arg(name).arg(shownLine);
+    const QString description =
+        horizontal ? QString("%1, row %2 from the top, %3 from the bottom").arg(name).arg(*pos).arg(upward.Shown(*pos))
+                   : name;
     return Repair(field, {name, description, {named(shown(upward)), named(shown(fromTop))}},
                   [&](TPZRMatrixData& matrix) { return FlattenLine(*matrix, horizontal, *pos); });
 }
