@@ -23,9 +23,10 @@ constexpr double PanStep = 0.01;
 /// How far the grid floats above the surface, as a share of the height range.
 constexpr double GridLift = 0.005;
 constexpr int InfoGap = 5;
-/// What a cell of the smooth surface takes to draw, in cells of the faceted one; a node of a grid line takes less
-/// than one.
+/// What a cell of the smooth surface takes to draw, in cells of the faceted one, and how many nodes of grid lines
+/// take as long as one, so that parts of each take about as long as parts of the other.
 constexpr std::int64_t NurbsCellCost = 40;
+constexpr std::int64_t GridNodesPerCell = 2;
 
 void Place(TOrbit& orbit, std::uint16_t tilt, std::uint16_t orientation, float distance)
 {
@@ -565,7 +566,8 @@ bool TMatrix3DRender::DrawGrid(std::int64_t cells, TSurfaceDrawType type)
     glLineWidth(static_cast<GLfloat>(std::max<int>(settings.GridLineWidth, 1) * FPixelRatio));
     if (!FGridPass)
         FGridPass.emplace(FMesh, type == LinesY ? 0 : settings.GridStep, type == LinesX ? 0 : settings.GridStep);
-    if (!FGridPass->DrawLines(cells))
+    if (!FGridPass->DrawLines(std::min(cells, std::numeric_limits<std::int64_t>::max() / GridNodesPerCell)
+                              * GridNodesPerCell))
         return false;
     FGridPass.reset();
     return true;

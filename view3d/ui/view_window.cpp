@@ -206,10 +206,11 @@ void TFView3D::PaintStillPart(std::int64_t cells)
     part.start();
     const bool whole = FRender.PaintPart(cells);
     if (cells == FPartCells) {
-        // Toward parts of `PartMs`, by at most a factor of two at a time, since a part's time varies.
+        // Toward parts of `PartMs`. A part's time varies with the machine's load, so parts grow slowly and shrink
+        // fast, and a part that happened to be quick does not make the next one much too long.
         const double ratio = PartMs * 1e6 / static_cast<double>(std::max<qint64>(part.nsecsElapsed(), 1));
         FPartCells =
-            std::clamp(static_cast<std::int64_t>(static_cast<double>(FPartCells) * std::clamp(ratio, 0.5, 2.0)),
+            std::clamp(static_cast<std::int64_t>(static_cast<double>(FPartCells) * std::clamp(ratio, 0.5, 1.25)),
                        LeastCells, MostCells);
     }
     if (whole) {
