@@ -414,6 +414,7 @@ void TFView3D::MI3DViewPropertiesClick()
 
 void TFView3D::MIRenderClick()
 {
+    StopStillFrame();
     FRender.FRenderNurbs = true;
     if (FRender.WorkAt(FRender.SettingsStep()) <= CellsAtOnce) {
         const TWaitCursor wait;
@@ -423,10 +424,9 @@ void TFView3D::MIRenderClick()
         return;
     }
     // The picture on the screen stays, under a busy cursor, until the smooth one is whole.
-    StopStillFrame();
-    FRender.FRenderNurbs = true;
     FSmoothInParts = true;
     OpenGL->setCursor(Qt::BusyCursor);
+    FFrameTime.start();
     StartStillFrame();
 }
 
