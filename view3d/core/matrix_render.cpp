@@ -23,6 +23,10 @@ constexpr double PanStep = 0.01;
 /// How far the grid floats above the surface, as a share of the height range.
 constexpr double GridLift = 0.005;
 constexpr int InfoGap = 5;
+/// What a cell of the smooth surface takes to draw, in cells of the faceted one, and how many nodes of grid lines
+/// take as long as one, so that parts of each take about as long as parts of the other.
+constexpr std::int64_t NurbsCellCost = 40;
+constexpr std::int64_t GridNodesPerCell = 2;
 
 void Place(TOrbit& orbit, std::uint16_t tilt, std::uint16_t orientation, float distance)
 {
@@ -105,8 +109,7 @@ void TMatrix3DRender::LoadHeights(const TPZRMatrixData& matrix)
     FZBase = lowest - middle;
     FScale = TSurfaceScale(header, FZRange);
     // A frame in parts cannot go on over other heights.
-    FSurfacePass.reset();
-    FPainting = false;
+    DropParts();
     FMesh.SetHeights(header.Nx, header.Ny, std::move(heights));
     ForgetColors();
 }
@@ -206,8 +209,7 @@ void TMatrix3DRender::ColorNodes(const TRect& nodes, int step)
 void TMatrix3DRender::SetSettings(const TView3DSettings& settings)
 {
     // A frame in parts cannot go on under other settings.
-    FSurfacePass.reset();
-    FPainting = false;
+    DropParts();
     FRenderSettings = settings;
     ApplySettings();
 }
@@ -281,6 +283,11 @@ std::int64_t TMatrix3DRender::CellsAt(int step) const
     return std::int64_t{(FMesh.Nx() - 1) / step} * ((FMesh.Ny() - 1) / step);
 }
 
+std::int64_t TMatrix3DRender::WorkAt(int step) const
+{
+    return CellsAt(step) * (FRenderNurbs ? NurbsCellCost : 1);
+}
+
 int TMatrix3DRender::StepWithin(std::int64_t cells) const
 {
     // Cells fall with the square of the step, so the root is a close first guess.
@@ -296,7 +303,7 @@ void TMatrix3DRender::BeginPaint()
     const TView3DSettings& settings = FRenderSettings;
     if (FColorMapField && FColorMapField != FDataField && FColorMapField->IsDetached())
         SetSkin(nullptr);
-    FSurfacePass.reset();
+    DropParts();
     FMesh.SetStep(std::max(SettingsStep(), FLeastStep));
 
     const auto background = ToFloats(settings.BackgroundColor);
@@ -329,6 +336,15 @@ bool TMatrix3DRender::PaintPart(std::int64_t cells)
     }
     glFlush();
     return true;
+}
+
+void TMatrix3DRender::DropParts()
+{
+    FSurfacePass.reset();
+    FGridPass.reset();
+    FNurbsPass.reset();
+    FSurfaceDrawn = false;
+    FPainting = false;
 }
 
 void TMatrix3DRender::ColorRows(int first, int last)
@@ -476,9 +492,8 @@ bool TMatrix3DRender::DrawSurface(std::int64_t cells)
         const TSavedMatrix saved;
         EnterMeshSpace();
         if (FRenderNurbs && FMesh.CanDrawNurbs()) {
-            ColorRows(0, FMesh.Ny() - 1);
             glPolygonMode(GL_BACK, GL_LINE);
-            FMesh.DrawNurbs();
+            whole = DrawNurbs(cells);
             glPolygonMode(GL_BACK, GL_FILL);
         } else {
             whole = DrawFacets(cells);
@@ -486,6 +501,23 @@ bool TMatrix3DRender::DrawSurface(std::int64_t cells)
     }
     EndShading();
     return whole;
+}
+
+bool TMatrix3DRender::DrawNurbs(std::int64_t cells)
+{
+    if (!FNurbsPass)
+        FNurbsPass.emplace(FMesh);
+    const int step = FMesh.Step();
+    std::int64_t left = std::max<std::int64_t>(cells / NurbsCellCost, 1);
+    do {
+        for (const int row : FNurbsPass->BandRows())
+            ColorNodes({0, row, FMesh.Nx() - 1, row}, step);
+        left -= FNurbsPass->DrawTiles(left);
+    } while (!FNurbsPass->IsDone() && left > 0);
+    if (!FNurbsPass->IsDone())
+        return false;
+    FNurbsPass.reset();
+    return true;
 }
 
 bool TMatrix3DRender::DrawFacets(std::int64_t cells)
@@ -500,7 +532,8 @@ bool TMatrix3DRender::DrawFacets(std::int64_t cells)
         return true;
     }
 
-    if (type == Surface || type == SurfaceAndGrid) {
+    const bool hasSurface = type == Surface || type == SurfaceAndGrid;
+    if (hasSurface && !FSurfaceDrawn) {
         if (!FSurfacePass)
             FSurfacePass.emplace(FMesh, TinyRise());
         const std::int64_t perRow = std::max(FSurfacePass->CellsPerRow(), 1);
@@ -510,19 +543,35 @@ bool TMatrix3DRender::DrawFacets(std::int64_t cells)
         if (!FSurfacePass->DrawRows(rows))
             return false;
         FSurfacePass.reset();
+        FSurfaceDrawn = true;
         if (settings.DrawBlockStyle) {
             FBlockMaterial.Apply();
             FMesh.DrawBlock(FZBase);
         }
+        cells -= rows * perRow;
+        // The grid waits for the next part where this one has drawn its share.
+        if (type != Surface && cells <= 0)
+            return false;
+    }
+    return type == Surface || DrawGrid(cells, type);
+}
+
+bool TMatrix3DRender::DrawGrid(std::int64_t cells, TSurfaceDrawType type)
+{
+    using enum TSurfaceDrawType;
+    const TView3DSettings& settings = FRenderSettings;
+    if (type == SurfaceAndGrid)
         glTranslated(0, 0, std::max(FZRange, 1) * GridLift);
-    }
-    if (type != Surface) {
-        // Lines have no normals, so a light could only falsify their colour.
-        glDisable(GL_LIGHTING);
-        glColor4fv(ToFloats(settings.GridColor).data());
-        glLineWidth(static_cast<GLfloat>(std::max<int>(settings.GridLineWidth, 1) * FPixelRatio));
-        FMesh.DrawGrid(type == LinesY ? 0 : settings.GridStep, type == LinesX ? 0 : settings.GridStep);
-    }
+    // Lines have no normals, so a light could only falsify their colour.
+    glDisable(GL_LIGHTING);
+    glColor4fv(ToFloats(settings.GridColor).data());
+    glLineWidth(static_cast<GLfloat>(std::max<int>(settings.GridLineWidth, 1) * FPixelRatio));
+    if (!FGridPass)
+        FGridPass.emplace(FMesh, type == LinesY ? 0 : settings.GridStep, type == LinesX ? 0 : settings.GridStep);
+    if (!FGridPass->DrawLines(std::min(cells, std::numeric_limits<std::int64_t>::max() / GridNodesPerCell)
+                              * GridNodesPerCell))
+        return false;
+    FGridPass.reset();
     return true;
 }
 

@@ -36,6 +36,8 @@ public:
     /// The cells of the surface at `step`, and the least step, no finer than the settings', that draws at most `cells`.
     std::int64_t CellsAt(int step) const;
     int StepWithin(std::int64_t cells) const;
+    /// What a frame at `step` takes to draw, in cells of the faceted surface.
+    std::int64_t WorkAt(int step) const;
     /// The mesh step that the settings give for the present mode.
     int SettingsStep() const;
     void Resize(int width, int height) override;
@@ -84,17 +86,25 @@ private:
     void BeginShading(bool singleColorMaterial, bool lit);
     void EndShading();
     void EnterMeshSpace() const;
-    /// True once the surface is whole.
+    /// Each draws about `cells` cells' worth more of its part of the frame, and answers true once that part is whole.
     bool DrawSurface(std::int64_t cells);
     bool DrawFacets(std::int64_t cells);
+    bool DrawGrid(std::int64_t cells, TSurfaceDrawType type);
+    bool DrawNurbs(std::int64_t cells);
+    /// Gives up the frame being drawn in parts.
+    void DropParts();
     /// Gives the nodes of those rows that the step reaches their colours.
     void ColorRows(int first, int last);
     void DrawAxes();
 
     TView3DSettings FRenderSettings;
     GQGLC::TMatrixMesh FMesh;
-    /// The surface of the frame being drawn in parts; none before its first part or after its last.
+    /// What the frame being drawn in parts is drawing; none before the first part of each or after its last.
     std::optional<GQGLC::TSurfacePass> FSurfacePass;
+    std::optional<GQGLC::TGridPass> FGridPass;
+    std::optional<GQGLC::TNurbsPass> FNurbsPass;
+    /// The surface and walls of the frame are drawn, and its grid follows.
+    bool FSurfaceDrawn = false;
     bool FPainting = false;
     GQGLC::TMaterial FBlockMaterial;
     GQGLC::TText2D FLabelText;

@@ -3,6 +3,7 @@
 #include "view3d/scene/gl.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace zr::view3d::GQGLC {
@@ -281,23 +282,55 @@ void TMatrixMesh::DrawNodes(int step, const TRect& part) const
 
 void TMatrixMesh::DrawGrid(int columnSpacing, int rowSpacing) const
 {
-    if (IsEmpty())
+    TGridPass(*this, columnSpacing, rowSpacing).DrawLines(std::numeric_limits<std::int64_t>::max());
+}
+
+TGridPass::TGridPass(const TMatrixMesh& mesh, int columnSpacing, int rowSpacing) : FMesh(mesh)
+{
+    if (mesh.IsEmpty())
         return;
-    // A line ends at the last node that the step reaches, but with the height of the matrix's own border.
-    for (const int y : LinePositions(FNy, rowSpacing * FStep, LastRow())) {
-        glBegin(GL_LINE_STRIP);
-        for (int x = 0; x < LastColumn(); x += FStep)
-            glVertex3i(x, y, Height(x, y));
-        glVertex3i(LastColumn(), y, Height(FNx - 1, y));
-        glEnd();
+    for (const int y : LinePositions(mesh.FNy, rowSpacing * mesh.FStep, mesh.LastRow()))
+        FLines.push_back({true, y});
+    for (const int x : LinePositions(mesh.FNx, columnSpacing * mesh.FStep, mesh.LastColumn()))
+        FLines.push_back({false, x});
+}
+
+bool TGridPass::DrawLines(std::int64_t nodes)
+{
+    const TMatrixMesh& mesh = FMesh;
+    const int step = mesh.FStep;
+    const auto add = [this](int x, int y, int height) {
+        FVertices.insert(FVertices.end(),
+                         {static_cast<GLfloat>(x), static_cast<GLfloat>(y), static_cast<GLfloat>(height)});
+    };
+    FVertices.clear();
+    FFirsts.clear();
+    FCounts.clear();
+    for (std::int64_t drawn = 0; FNext < FLines.size() && (FFirsts.empty() || drawn < nodes); ++FNext) {
+        const auto [alongRow, position] = FLines[FNext];
+        FFirsts.push_back(static_cast<int>(FVertices.size() / 3));
+        // A line ends at the last node that the step reaches, but with the height of the matrix's own border.
+        if (alongRow) {
+            for (int x = 0; x < mesh.LastColumn(); x += step)
+                add(x, position, mesh.Height(x, position));
+            add(mesh.LastColumn(), position, mesh.Height(mesh.FNx - 1, position));
+        } else {
+            for (int y = 0; y < mesh.LastRow(); y += step)
+                add(position, y, mesh.Height(position, y));
+            add(position, mesh.LastRow(), mesh.Height(position, mesh.FNy - 1));
+        }
+        FCounts.push_back(static_cast<int>(FVertices.size() / 3) - FFirsts.back());
+        drawn += FCounts.back();
     }
-    for (const int x : LinePositions(FNx, columnSpacing * FStep, LastColumn())) {
-        glBegin(GL_LINE_STRIP);
-        for (int y = 0; y < LastRow(); y += FStep)
-            glVertex3i(x, y, Height(x, y));
-        glVertex3i(x, LastRow(), Height(x, FNy - 1));
-        glEnd();
+    if (!FFirsts.empty()) {
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, FVertices.data());
+        for (std::size_t line = 0; line < FFirsts.size(); ++line)
+            glDrawArrays(GL_LINE_STRIP, FFirsts[line], FCounts[line]);
+        glPopClientAttrib();
     }
+    return FNext == FLines.size();
 }
 
 void TMatrixMesh::DrawBlock(int base) const

@@ -6,15 +6,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
 namespace zr::view3d::GQGLC {
 
-/// The heights and colours of a matrix, at five bytes a node. It draws in the coordinates (column, row, height).
 class TSurfacePass;
+class TGridPass;
+class TNurbsPass;
 
+/// The heights and colours of a matrix, at five bytes a node. It draws in the coordinates (column, row, height).
 class TMatrixMesh {
 public:
     using TNodeColor = std::array<std::uint8_t, 3>;
@@ -58,6 +61,8 @@ public:
 
 private:
     friend class TSurfacePass;
+    friend class TGridPass;
+    friend class TNurbsPass;
 
     std::size_t Index(int column, int row) const { return static_cast<std::size_t>(row) * FNx + column; }
     /// The last ones that the step reaches.
@@ -86,6 +91,50 @@ public:
     int CellsPerRow() const;
     /// Draws up to `rows` more rows of cells, and then what the batches still hold. True once every row is drawn.
     bool DrawRows(int rows);
+
+private:
+    struct TState;
+    std::unique_ptr<TState> FState;
+};
+
+/// What one `TMatrixMesh::DrawGrid` draws, a few lines at a time, in the same order whatever the parts. The mesh
+/// must neither change nor go while the pass lives.
+class TGridPass {
+public:
+    TGridPass(const TMatrixMesh& mesh, int columnSpacing, int rowSpacing);
+
+    /// Draws lines of about `nodes` nodes in all, and at least one line. True once every line is drawn.
+    bool DrawLines(std::int64_t nodes);
+
+private:
+    /// A line of constant row, or of constant column, at that node.
+    struct TLine {
+        bool AlongRow;
+        int Position;
+    };
+
+    const TMatrixMesh& FMesh;
+    std::vector<TLine> FLines;
+    std::size_t FNext = 0;
+    std::vector<float> FVertices;
+    std::vector<int> FFirsts;
+    std::vector<int> FCounts;
+};
+
+/// What one `TMatrixMesh::DrawNurbs` draws, a few tiles at a time, in the same order whatever the parts. The tiles
+/// go in bands across the mesh. The mesh must neither change nor go while the pass lives.
+class TNurbsPass {
+public:
+    explicit TNurbsPass(const TMatrixMesh& mesh);
+    ~TNurbsPass();
+    Q_DISABLE_COPY_MOVE(TNurbsPass)
+
+    bool IsDone() const;
+    /// The rows of nodes whose heights and colours the tiles of the present band read; none once all are drawn.
+    std::vector<int> BandRows() const;
+    /// Draws tiles of the present band, of about `cells` cells in all and at least one tile, and answers how many
+    /// cells it drew.
+    std::int64_t DrawTiles(std::int64_t cells);
 
 private:
     struct TState;

@@ -1,6 +1,7 @@
 #include "view3d/scene/gl.h"
 #include "view3d/scene/matrix_mesh.h"
 
+#include <limits>
 #include <memory>
 
 namespace zr::view3d::GQGLC {
@@ -63,17 +64,68 @@ void DrawTile(const TMatrixMesh& mesh, GLUnurbs* nurbs, TTileSide rows, TTileSid
 
 void TMatrixMesh::DrawNurbs() const
 {
-    const std::unique_ptr<GLUnurbs, decltype(&gluDeleteNurbsRenderer)> nurbs(gluNewNurbsRenderer(),
-                                                                             &gluDeleteNurbsRenderer);
-    if (!nurbs || !CanDrawNurbs())
-        return;
-    Material.Apply();
-    gluNurbsProperty(nurbs.get(), GLU_SAMPLING_METHOD, GLU_PARAMETRIC_ERROR);
-    const std::vector<TTileSide> columnSides = TileSides(LastColumn() / FStep + 1);
-    for (const TTileSide& rows : TileSides(LastRow() / FStep + 1)) {
-        for (const TTileSide& columns : columnSides)
-            DrawTile(*this, nurbs.get(), rows, columns);
+    TNurbsPass pass(*this);
+    while (!pass.IsDone())
+        pass.DrawTiles(std::numeric_limits<std::int64_t>::max());
+}
+
+struct TNurbsPass::TState {
+    explicit TState(const TMatrixMesh& mesh) : Mesh(mesh), Nurbs(gluNewNurbsRenderer(), &gluDeleteNurbsRenderer)
+    {
+        if (!Nurbs || !mesh.CanDrawNurbs())
+            return;
+        gluNurbsProperty(Nurbs.get(), GLU_SAMPLING_METHOD, GLU_PARAMETRIC_ERROR);
+        Bands = TileSides(mesh.LastRow() / mesh.FStep + 1);
+        Columns = TileSides(mesh.LastColumn() / mesh.FStep + 1);
     }
+
+    const TMatrixMesh& Mesh;
+    std::unique_ptr<GLUnurbs, decltype(&gluDeleteNurbsRenderer)> Nurbs;
+    std::vector<TTileSide> Bands;
+    std::vector<TTileSide> Columns;
+    std::size_t Band = 0;
+    std::size_t Column = 0;
+};
+
+TNurbsPass::TNurbsPass(const TMatrixMesh& mesh) : FState(std::make_unique<TState>(mesh)) {}
+
+TNurbsPass::~TNurbsPass() = default;
+
+bool TNurbsPass::IsDone() const
+{
+    return FState->Band >= FState->Bands.size();
+}
+
+std::vector<int> TNurbsPass::BandRows() const
+{
+    std::vector<int> rows;
+    if (IsDone())
+        return rows;
+    const TTileSide& band = FState->Bands[FState->Band];
+    for (int v = band.First; v < band.First + band.Count; ++v)
+        rows.push_back(FState->Mesh.Ny() - 1 - v * FState->Mesh.Step());
+    return rows;
+}
+
+std::int64_t TNurbsPass::DrawTiles(std::int64_t cells)
+{
+    TState& state = *FState;
+    if (IsDone())
+        return 0;
+    if (state.Band == 0 && state.Column == 0)
+        state.Mesh.Material.Apply();
+    const TTileSide& band = state.Bands[state.Band];
+    std::int64_t drawn = 0;
+    while (state.Column < state.Columns.size() && (drawn == 0 || drawn < cells)) {
+        const TTileSide& columns = state.Columns[state.Column++];
+        DrawTile(state.Mesh, state.Nurbs.get(), band, columns);
+        drawn += std::int64_t{band.Count - Order + 1} * (columns.Count - Order + 1);
+    }
+    if (state.Column == state.Columns.size()) {
+        state.Column = 0;
+        ++state.Band;
+    }
+    return drawn;
 }
 
 } // namespace zr::view3d::GQGLC

@@ -149,11 +149,21 @@ TEST_F(Rendering, CellsBelowAPixelLeaveNoHolesAroundCliffs)
 
 TEST_F(Rendering, AFrameDrawnInPartsIsTheFrameDrawnWhole)
 {
-    // Steep and flat cells side by side, so that both kinds of batch and the running normal cross the parts.
-    IZRDataField* field = AddMatrix({90, 70, [](int x, int y) { return x < 40 ? (x * y) % 7 : std::sin(y / 3.0); }});
+    // Steep and flat cells side by side, so that both kinds of batch and the running normal cross the parts. At step 3
+    // the last row is no multiple of the step, and the smooth surface has three tiles each way at step 1.
+    IZRDataField* field = AddMatrix({90, 71, [](int x, int y) { return x < 40 ? (x * y) % 7 : std::sin(y / 3.0); }});
     TView3DSettings settings;
     settings.DrawInfo = true;
-    for (const TSurfaceDrawType type : {TSurfaceDrawType::Surface, TSurfaceDrawType::SurfaceAndGrid}) {
+    settings.GridStep = 3;
+    using enum TSurfaceDrawType;
+    // The smooth surface of "Render" comes last.
+    for (const auto& [type, smooth] : {std::pair(Surface, false),
+                                       {SurfaceAndGrid, false},
+                                       {Grid, false},
+                                       {LinesX, false},
+                                       {LinesY, false},
+                                       {Surface, true}}) {
+        Render.FRenderNurbs = smooth;
         for (const int step : {1, 3}) {
             settings.SurfaceTypeDrawStill = type;
             settings.SurfaceSimplificationStill = static_cast<std::uint8_t>(step);
@@ -164,19 +174,43 @@ TEST_F(Rendering, AFrameDrawnInPartsIsTheFrameDrawnWhole)
                     while (!Render.PaintPart(cells)) {
                     }
                 };
-                EXPECT_EQ(Context.Render(), whole) << "step " << step << ", parts of " << cells << " cells";
+                EXPECT_EQ(Context.Render(), whole) << "type " << static_cast<int>(type) << ", smooth " << smooth
+                                                   << ", step " << step << ", parts of " << cells << " cells";
                 Context.OnPaint = [this] { Render.Paint(); };
             }
         }
     }
     // A part is given up with the heights it was drawing.
-    Context.OnPaint = [this, field] {
-        Render.BeginPaint();
-        Render.PaintPart(1);
-        Render.SetData(field, nullptr);
-        EXPECT_TRUE(Render.PaintPart(1));
-    };
-    Context.Render();
+    for (const bool smooth : {false, true}) {
+        Render.FRenderNurbs = smooth;
+        Context.OnPaint = [this, field] {
+            Render.BeginPaint();
+            Render.PaintPart(1);
+            Render.SetData(field, nullptr);
+            EXPECT_TRUE(Render.PaintPart(1));
+        };
+        Context.Render();
+    }
+}
+
+TEST_F(Rendering, TheSmoothSurfaceTakesTheColorsOfTheNodesItPassesThrough)
+{
+    // Seen from above, unlit, a ramp along the rows shows the palette's colours of its heights, smooth or faceted.
+    // At step 3 the smooth surface passes through the rows 37, 34 ... 1, which the faceted one does not.
+    IZRDataField* field = AddMatrix({40, 38, [](int, int y) { return y; }});
+    TView3DSettings settings = TopView;
+    settings.LightEnabled = 0;
+    settings.SurfaceSimplificationStill = 3;
+    const QImage faceted = Draw(field, settings, {200, 190});
+    Render.FRenderNurbs = true;
+    const QImage smooth = Draw(field, settings, {200, 190});
+    Render.FRenderNurbs = false;
+    int far = 0;
+    for (int y = 20; y < 170; y += 5) {
+        for (int x = 20; x < 180; x += 5)
+            far += std::abs(qGreen(smooth.pixel(x, y)) - qGreen(faceted.pixel(x, y))) > 24;
+    }
+    EXPECT_EQ(far, 0);
 }
 
 TEST_F(Rendering, ASmallerSkinIsRepeatedAndOtherPalettesAreIgnored)

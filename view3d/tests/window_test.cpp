@@ -137,6 +137,36 @@ TEST_F(View3D, ALargeStillFrameComesInPartsAfterAQuickPicture)
     EXPECT_TRUE(Windows().empty());
 }
 
+TEST_F(View3D, RenderOnALargeFieldComesInPartsOverTheFrameShown)
+{
+    IZRDataField* field = AddMatrix(
+        {.Nx = 200, .Ny = 200, .Height = [](int x, int y) { return std::sin(x / 9.0) * std::cos(y / 13.0); }});
+    TOpenGLPanel& panel = Open(field);
+    const QImage faceted = panel.Picture();
+    const auto render = [&] { WithPopup(panel, {5, 5}, [this](QMenu& menu) { MenuItem("Render", &menu).trigger(); }); };
+    render();
+    EXPECT_EQ(panel.Picture(), faceted);
+    EXPECT_EQ(panel.cursor().shape(), Qt::BusyCursor);
+    ASSERT_TRUE(WaitFor([&] { return panel.Picture() != faceted; }));
+    const QImage smooth = panel.Picture();
+    EXPECT_NE(panel.cursor().shape(), Qt::BusyCursor);
+
+    // A press gives it up, and the release brings back the faceted frame.
+    render();
+    Drag(panel, {100, 100}, {100, 100});
+    EXPECT_EQ(panel.Picture(), faceted);
+    Settle();
+    EXPECT_EQ(panel.Picture(), faceted);
+    EXPECT_NE(panel.cursor().shape(), Qt::BusyCursor);
+
+    // An output finishes it at once.
+    render();
+    ExpectFile(Path("view.bmp"));
+    WithPopup(panel, {5, 5}, [this](QMenu& menu) { MenuItem("Save to bitmap file", &menu).trigger(); });
+    EXPECT_EQ(QImage(Path("view.bmp")), smooth);
+    EXPECT_EQ(panel.Picture(), smooth);
+}
+
 TEST_F(View3D, ThePageEditsTheWindowThatWasActiveLast)
 {
     IZRDataField* field = AddMatrix({.Step = 1, .Unit = "µm"});

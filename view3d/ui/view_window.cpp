@@ -108,7 +108,7 @@ void TFView3D::FormDestroy()
 {
     if (FPropertiesPage.View() == this)
         FPropertiesPage.SetView(nullptr);
-    FStillTimer.stop();
+    StopStillFrame();
     PopupMenu->close();
     FRender.SetData(nullptr, nullptr);
 }
@@ -155,7 +155,7 @@ QStringList TFView3D::ReportLines()
 void TFView3D::OpenGLPaint()
 {
     // This frame takes the place of one that is being drawn in parts.
-    FStillTimer.stop();
+    StopStillFrame();
     FFrameTime.start();
     FRender.FPixelRatio = OpenGL->RenderRatio();
     if (FRender.FMoving) {
@@ -164,7 +164,7 @@ void TFView3D::OpenGLPaint()
         return;
     }
     FRender.FLeastStep = 1;
-    const bool quick = FRender.FRenderNurbs || FRender.CellsAt(FRender.SettingsStep()) <= CellsAtOnce;
+    const bool quick = FRender.WorkAt(FRender.SettingsStep()) <= CellsAtOnce;
     if (quick || FWholeFrames) {
         std::optional<TWaitCursor> wait;
         if (!quick)
@@ -175,15 +175,29 @@ void TFView3D::OpenGLPaint()
     FRender.FLeastStep = FRender.StepWithin(PreviewCells);
     FRender.Paint();
     FRender.FLeastStep = 1;
+    StartStillFrame();
+}
+
+void TFView3D::StartStillFrame()
+{
     FStillBegun = false;
     FStillTimer.start();
+}
+
+void TFView3D::StopStillFrame()
+{
+    FStillTimer.stop();
+    if (std::exchange(FSmoothInParts, false)) {
+        FRender.FRenderNurbs = false;
+        ShowDragCursor();
+    }
 }
 
 void TFView3D::PaintStillPart(std::int64_t cells)
 {
     const auto current = OpenGL->Context().MakeCurrent();
     if (!current || FRender.FMoving || (std::exchange(FStillBegun, true) && !FRender.IsPainting())) {
-        FStillTimer.stop();
+        StopStillFrame();
         return;
     }
     if (!FRender.IsPainting())
@@ -192,15 +206,16 @@ void TFView3D::PaintStillPart(std::int64_t cells)
     part.start();
     const bool whole = FRender.PaintPart(cells);
     if (cells == FPartCells) {
-        // Toward parts of `PartMs`, by at most a factor of two at a time, since a part's time varies.
+        // Toward parts of `PartMs`. A part's time varies with the machine's load, so parts grow slowly and shrink
+        // fast, and a part that happened to be quick does not make the next one much too long.
         const double ratio = PartMs * 1e6 / static_cast<double>(std::max<qint64>(part.nsecsElapsed(), 1));
         FPartCells =
-            std::clamp(static_cast<std::int64_t>(static_cast<double>(FPartCells) * std::clamp(ratio, 0.5, 2.0)),
+            std::clamp(static_cast<std::int64_t>(static_cast<double>(FPartCells) * std::clamp(ratio, 0.5, 1.25)),
                        LeastCells, MostCells);
     }
     if (whole) {
-        FStillTimer.stop();
         OpenGL->TakeFrame();
+        StopStillFrame();
     }
 }
 
@@ -264,7 +279,7 @@ void TFView3D::OpenGLMouseDown(const QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         FDragPoint = event->pos();
     FPopupShown = false;
-    FStillTimer.stop();
+    StopStillFrame();
     FRender.FMoving = true;
     FMovingStep = FRender.StepWithin(FMovingCells);
 }
@@ -329,10 +344,15 @@ void TFView3D::EndDrag()
 
 void TFView3D::SetDragMode(TDragMode mode)
 {
-    constexpr const char* cursors[] = {"RC_ROTATE", "RC_LIGHTPOSITION", "RC_ZOOM", "RC_MOVEMENT"};
     if (std::exchange(FDragMode, mode) != mode)
-        OpenGL->setCursor(ModuleCursor(cursors[static_cast<int>(mode)], {12, 12}));
+        ShowDragCursor();
     FRender.FLightDrag = mode == TDragMode::Light;
+}
+
+void TFView3D::ShowDragCursor()
+{
+    constexpr const char* cursors[] = {"RC_ROTATE", "RC_LIGHTPOSITION", "RC_ZOOM", "RC_MOVEMENT"};
+    OpenGL->setCursor(ModuleCursor(cursors[static_cast<int>(FDragMode.value_or(TDragMode::Rotate))], {12, 12}));
 }
 
 void TFView3D::ShowAnglesOnPage()
@@ -394,11 +414,20 @@ void TFView3D::MI3DViewPropertiesClick()
 
 void TFView3D::MIRenderClick()
 {
-    const TWaitCursor wait;
+    StopStillFrame();
     FRender.FRenderNurbs = true;
-    OpenGL->Redraw();
-    OpenGL->Picture();
-    FRender.FRenderNurbs = false;
+    if (FRender.WorkAt(FRender.SettingsStep()) <= CellsAtOnce) {
+        const TWaitCursor wait;
+        OpenGL->Redraw();
+        OpenGL->Picture();
+        FRender.FRenderNurbs = false;
+        return;
+    }
+    // The picture on the screen stays, under a busy cursor, until the smooth one is whole.
+    FSmoothInParts = true;
+    OpenGL->setCursor(Qt::BusyCursor);
+    FFrameTime.start();
+    StartStillFrame();
 }
 
 void TFView3D::MIEditSkinPaletteClick()

@@ -52,6 +52,9 @@ private:
     void OpenGLPaint();
     /// Draws the next part of the still frame, of about `cells` cells, and shows the frame once it is whole.
     void PaintStillPart(std::int64_t cells);
+    void StartStillFrame();
+    /// Gives up the frame being drawn in parts, if any.
+    void StopStillFrame();
     void FinishStillFrame();
     void FinishFrame(QPainter& painter);
     void AdaptMovingStep(qint64 milliseconds);
@@ -64,6 +67,7 @@ private:
     void Navigate(TDragMode mode, QPoint pixels);
     void EndDrag();
     void SetDragMode(TDragMode mode);
+    void ShowDragCursor();
     void ShowAnglesOnPage();
     /// Answers whether the key is one of the window's.
     bool FormKeyUp(int key, bool shift);
@@ -97,6 +101,8 @@ private:
     std::int64_t FPartCells = InitialCells;
     /// Outputs take the still frame whole, at once.
     bool FWholeFrames = false;
+    /// The frame in parts is the smooth surface of "Render", which the next frame replaces.
+    bool FSmoothInParts = false;
 
     /// The frames of a drag draw at most about this many cells, so that each takes about `MovingMs`; the drag
     /// begins at the step that this gives, and goes coarser where its frames take much longer.
