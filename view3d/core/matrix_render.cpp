@@ -81,7 +81,9 @@ bool TMatrix3DRender::SetData(IZRDataField* field, const TView3DSettings* settin
 
 void TMatrix3DRender::LoadHeights(const TPZRMatrixData& matrix)
 {
-    // The old surface goes first, so that the two are never held together.
+    // A frame in parts cannot go on over other heights, and the old surface goes first, so that the two are never
+    // held together.
+    DropParts();
     FMesh.SetHeights(0, 0, {});
     TSPMMatrixMinInfo header = matrix->GetSPMMatrixMinInfo();
     auto heights = TPMatrixDataBase::ConvertZRMatrixData<std::int16_t>(header, matrix->GetSamples());
@@ -108,8 +110,6 @@ void TMatrix3DRender::LoadHeights(const TPZRMatrixData& matrix)
     FZRange = highest - lowest;
     FZBase = lowest - middle;
     FScale = TSurfaceScale(header, FZRange);
-    // A frame in parts cannot go on over other heights.
-    DropParts();
     FMesh.SetHeights(header.Nx, header.Ny, std::move(heights));
     ForgetColors();
 }
