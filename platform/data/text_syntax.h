@@ -91,9 +91,10 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
         at += below || (at != end && *at == '+');
         int written = 0;
         const char* const digits = at;
-        for (; at != end && static_cast<unsigned char>(*at - '0') < 10 && at - digits < 4; ++at)
+        for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
             written = written * 10 + (*at - '0');
-        if (at == digits || (at != end && static_cast<unsigned char>(*at - '0') < 10))
+        // Longer exponents, which might wrap, are left to the careful reading.
+        if (at == digits || at - digits > 4)
             return nullptr;
         exponent += below ? -written : written;
     }
