@@ -5,6 +5,7 @@
 #include "platform/data/text_format.h"
 #include "platform/data/text_syntax.h"
 #include "platform/data/vrx_format.h"
+#include "platform/system/memory_block.h"
 #include "platform/system/progress.h"
 #include "platform/system/safe_file.h"
 #include "tests/support/fixtures.h"
@@ -20,6 +21,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace zr {
@@ -453,6 +455,38 @@ TEST(TextFormat, ReportsTheLineAndAddsNothing)
         const IH<TZRDataSet> target = TZRDataSet::Create();
         EXPECT_THAT(ReadFieldsFromText(text, *target, "scan.txt").Error().toStdString(), HasSubstr(message));
         EXPECT_TRUE(target->ListFields().empty());
+    }
+}
+
+// A block that cannot be had fails the file that asked for it, with the bytes it asked for, and
+// adds nothing; the reading after it, with memory to spare, goes as ever.
+TEST(FileFormats, SayHowMuchMemoryAFileAskedFor)
+{
+    const IH<IZRDataField> matrix = test::MakeMatrix({.Nx = 16, .Ny = 16, .DataType = dt8r});
+    const QByteArray vrx = EncodeVrx(*matrix->GetDataSet());
+    const std::size_t usual = SetLargestBlock(1000);
+    QByteArray rows;
+    for (int row = 0; row < 2; ++row)
+        rows += QByteArray("1 ").repeated(63) + "1\n";
+    const std::pair<std::function<TStatus(IZRDataSet&)>, std::string> cases[] = {
+        {[&](IZRDataSet& target) { return DecodeVrx(vrx, target, "scan.vrx"); },
+         "Cannot read \"scan.vrx\": there is not enough memory for a block of 2048 bytes (2 KiB)."},
+        {[&](IZRDataSet& target) { return ReadFieldsFromText("# Width: 64 nm\n" + rows, target, "scan.txt"); },
+         "Cannot read \"scan.txt\": there is not enough memory for a block of 1024 bytes (1 KiB)."},
+        {[&](IZRDataSet& target) {
+             return ReadFieldsFromText("Z, nm\n" + QByteArray("1\n").repeated(300), target, "t.txt");
+         },
+         "Cannot read \"t.txt\": there is not enough memory for a block of"}};
+    for (const auto& [read, message] : cases) {
+        const IH<TZRDataSet> target = TZRDataSet::Create();
+        EXPECT_THAT(read(*target).Error().toStdString(), HasSubstr(message));
+        EXPECT_TRUE(target->ListFields().empty());
+    }
+    SetLargestBlock(usual);
+    for (const auto& [read, message] : cases) {
+        const IH<TZRDataSet> target = TZRDataSet::Create();
+        EXPECT_TRUE(read(*target));
+        EXPECT_EQ(target->ListFields().size(), 1U);
     }
 }
 
