@@ -1,5 +1,6 @@
 #include "host/core/guard.h"
 
+#include "platform/system/memory_block.h"
 #include "platform/widgets/dialogs.h"
 
 #include <exception>
@@ -12,6 +13,8 @@ TStatus Attempt(const std::function<void()>& work)
     try {
         work();
         return TStatus::Ok();
+    } catch (const TNoMemory& error) {
+        return TStatus::Failure(QString::fromUtf8(error.what()));
     } catch (const std::bad_alloc&) {
         return TStatus::Failure("There is not enough memory.");
     } catch (const std::exception& error) {

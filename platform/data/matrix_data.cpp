@@ -2,6 +2,7 @@
 
 #include "platform/data/property.h"
 #include "platform/data/value_range.h"
+#include "platform/system/memory_block.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,7 @@ bool Store(std::span<const double> values, T* samples, std::size_t stride, Map t
 std::vector<std::byte> Resized(std::span<const std::byte> source, const TSPMMatrixMinInfo& from, int nx, int ny)
 {
     const std::size_t size = SampleSize(from.DataType);
-    std::vector<std::byte> block(size * nx * ny);
+    std::vector<std::byte> block = ZeroedBlock<std::byte>(size * nx * ny);
     for (int y = 0; y < std::min<int>(ny, from.Ny); ++y)
         std::copy_n(&source[size * from.Nx * y], size * std::min<int>(nx, from.Nx), &block[size * nx * y]);
     return block;
@@ -114,7 +115,8 @@ IZRDataField* TPMatrixDataBase::CreateZRMatrixData(IZRDataSet* dataSet, const QS
     const std::size_t size = SampleBlockSize(info);
     if (!dataSet || size == 0 || (!samples.empty() && samples.size() != size))
         return nullptr;
-    samples.resize(size);
+    if (samples.empty())
+        samples = ZeroedBlock<std::byte>(size);
     std::vector<TPropertyValue> properties{{MatrixInfoProperty, RecordBytes(info)}};
     properties.push_back({MatrixDataKind, std::move(samples)});
     return dataSet->AddField(type, name, std::move(properties));
@@ -123,7 +125,7 @@ IZRDataField* TPMatrixDataBase::CreateZRMatrixData(IZRDataSet* dataSet, const QS
 std::vector<std::byte> TPMatrixDataBase::ConvertZRMatrixData(TSPMMatrixMinInfo& info, std::span<const std::byte> source,
                                                              TDataType to)
 {
-    std::vector<std::byte> samples(std::size_t{info.Nx} * info.Ny * SampleSize(to));
+    std::vector<std::byte> samples = ZeroedBlock<std::byte>(std::size_t{info.Nx} * info.Ny * SampleSize(to));
     if (!ConvertSamples(info, source, to, samples))
         samples.clear();
     return samples;

@@ -2,6 +2,7 @@
 
 #include "platform/data/property.h"
 #include "platform/data/value_range.h"
+#include "platform/system/memory_block.h"
 
 #include <algorithm>
 #include <utility>
@@ -54,7 +55,7 @@ IZRDataField* TPTableData::CreateZRTableData(IZRDataSet* dataSet, const QString&
     std::vector<TPropertyValue> properties{
         {HeaderProperty, RecordBytes(THeader{.Columns = columns, .Capacity = capacity})},
         {ColumnsProperty, ColumnRecords({}, columns)}};
-    properties.push_back({TableDataKind, std::vector<std::byte>(CellBytes(columns, capacity))});
+    properties.push_back({TableDataKind, ZeroedBlock<std::byte>(CellBytes(columns, capacity))});
     IZRDataField* field = dataSet->AddField(type, name, std::move(properties));
     TPTableData(field).SetTableName(name);
     return field;
@@ -97,7 +98,7 @@ bool TPTableData::Reshape(int columns, int capacity)
     if (columns == old.Columns && capacity == old.Capacity)
         return true;
 
-    std::vector<std::byte> cells(CellBytes(columns, capacity));
+    std::vector<std::byte> cells = ZeroedBlock<std::byte>(CellBytes(columns, capacity));
     for (int column = 0; column < std::min(columns, old.Columns); ++column)
         std::ranges::copy(std::as_bytes(Cells(column)), cells.data() + CellBytes(column, capacity));
     if (columns != old.Columns)

@@ -7,6 +7,7 @@
 #include "platform/data/text_syntax.h"
 #include "platform/data/units.h"
 #include "platform/system/ansi_text.h"
+#include "platform/system/memory_block.h"
 #include "platform/system/numbers.h"
 #include "platform/system/progress.h"
 #include "platform/system/safe_file.h"
@@ -157,7 +158,7 @@ void ReadRows(const TBlock& block, int decimalShift, Cells cellsOf, Store store)
 std::vector<std::byte> SampleRoom(std::size_t size)
 {
     std::vector<std::byte> block;
-    block.reserve(size);
+    ReserveBlock(block, size);
     constexpr std::uintptr_t hugePage = std::uintptr_t{1} << 21;
     const auto start = reinterpret_cast<std::uintptr_t>(block.data());
     const std::uintptr_t first = (start + hugePage - 1) & ~(hugePage - 1);
@@ -272,6 +273,8 @@ TStatus ReadFieldsFromText(QByteArrayView text, IZRDataSet& target, const QStrin
         }
     } catch (const TNotText&) {
         return notText();
+    } catch (const TNoMemory& error) {
+        return CannotRead(sourceName, error.Reason());
     } catch (const TSyntaxError& error) {
         // A null byte after the line at fault still tells that the file is no text.
         if (text.contains('\0'))

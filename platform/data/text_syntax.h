@@ -89,13 +89,14 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
         ++at;
         const bool below = at != end && *at == '-';
         at += below || (at != end && *at == '+');
-        int written = 0;
+        // Unsigned, so that the digits of a long exponent wrap harmlessly before it is left to the careful reading.
+        unsigned written = 0;
         const char* const digits = at;
-        for (; at != end && static_cast<unsigned char>(*at - '0') < 10 && at - digits < 4; ++at)
-            written = written * 10 + (*at - '0');
-        if (at == digits || (at != end && static_cast<unsigned char>(*at - '0') < 10))
+        for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
+            written = written * 10 + static_cast<unsigned char>(*at - '0');
+        if (at == digits || at - digits > 4)
             return nullptr;
-        exponent += below ? -written : written;
+        exponent += below ? -static_cast<int>(written) : static_cast<int>(written);
     }
     if (exponent < -largestPower || exponent > largestPower || mantissa >= exactLimit)
         return nullptr;

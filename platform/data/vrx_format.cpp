@@ -1,5 +1,6 @@
 #include "platform/data/vrx_format.h"
 
+#include "platform/system/memory_block.h"
 #include "platform/system/progress.h"
 #include "platform/system/safe_file.h"
 
@@ -115,7 +116,10 @@ public:
 
     QByteArray ReadBlock()
     {
-        QByteArray bytes(static_cast<qsizetype>(BlockSize()), Qt::Uninitialized);
+        const std::size_t size = BlockSize();
+        QByteArray bytes;
+        ReserveBlock(bytes, size);
+        bytes.resize(static_cast<qsizetype>(size));
         ReadInto(bytes.data(), bytes.size());
         if (FFailed)
             bytes.clear();
@@ -126,7 +130,7 @@ public:
     {
         const std::size_t size = BlockSize();
         std::vector<std::byte> bytes;
-        bytes.reserve(size);
+        ReserveBlock(bytes, size);
         while (bytes.size() < size && Fill()) {
             const auto piece = std::as_bytes(TakeBuffered(size - bytes.size()));
             bytes.insert(bytes.end(), piece.begin(), piece.end());
@@ -290,8 +294,12 @@ TStatus DecodeVrx(QIODevice& device, qint64 size, IZRDataSet& target, const QStr
         reader.Read<std::array<char, Signature.size()>>();
         const bool newer = reader.Read<std::uint32_t>() > Version;
         if (!newer && reader) {
-            properties = ReadProperties(reader);
-            fields = ReadFields(reader);
+            try {
+                properties = ReadProperties(reader);
+                fields = ReadFields(reader);
+            } catch (const TNoMemory& error) {
+                return CannotRead(sourceName, error.Reason());
+            }
         }
         // Whatever went wrong, a damaged file is told as such: the checksum takes in the rest first.
         const bool parsed = reader && reader.AtEnd();

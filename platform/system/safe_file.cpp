@@ -1,5 +1,6 @@
 #include "platform/system/safe_file.h"
 
+#include "platform/system/memory_block.h"
 #include "platform/system/progress.h"
 
 #include <QFile>
@@ -46,6 +47,11 @@ TStatus ReadWholeFile(const QString& path, QByteArray& content)
         // In pieces, so that a large file shows how far it is.
         constexpr qint64 pieceSize = qint64{1} << 23;
         const qint64 size = file.size();
+        try {
+            ReserveBlock(content, static_cast<std::size_t>(size));
+        } catch (const TNoMemory& error) {
+            return CannotRead(path, error.Reason());
+        }
         content.resize(size);
         for (qint64 done = 0; done < size;) {
             const qint64 read = file.read(content.data() + done, std::min(pieceSize, size - done));

@@ -5,6 +5,7 @@
 #include "platform/data/text_format.h"
 #include "platform/data/text_syntax.h"
 #include "platform/data/vrx_format.h"
+#include "platform/system/memory_block.h"
 #include "platform/system/progress.h"
 #include "platform/system/safe_file.h"
 #include "tests/support/fixtures.h"
@@ -16,7 +17,12 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
 
 namespace zr {
 namespace {
@@ -248,6 +254,69 @@ TEST(TextFormat, ReadsNumbersExactlyInAnyUnit)
     EXPECT_THAT(TPZRMatrixData(dataSet->FieldAt(0, 1))->ReadValues(), ElementsAre(1.25, 0.3));
 }
 
+// The quick reading of short numbers (digits, a point, an exponent) gives the same double as a
+// correctly rounded conversion of the same decimal, bit for bit, in every unit; what it cannot read
+// exactly it leaves to the careful reading.
+TEST(TextFormat, ReadsShortFormsQuicklyAndExactly)
+{
+    struct TCase {
+        std::string Word;
+        int Shift;
+        /// The same decimal, spelt for a correctly rounded conversion.
+        std::string Decimal;
+    };
+    std::vector<TCase> cases;
+    const char* const mantissas[][2] = {{"2.9835", "29835e-4"},
+                                        {"-1.3696", "-13696e-4"},
+                                        {"7", "7e0"},
+                                        {"0,000123", "123e-6"},
+                                        {"123456789.012345", "123456789012345e-6"},
+                                        {"-0.1", "-1e-1"},
+                                        {"9.99999999999999", "999999999999999e-14"},
+                                        {"5.", "5e0"},
+                                        {".25", "25e-2"}};
+    for (const auto& [mantissa, decimal] : mantissas) {
+        for (const char* exponent : {"", "e-05", "E+3", "e22", "e-22", "e-8", "e0"}) {
+            for (const int shift : {0, 9, -1, 10, -7}) {
+                const std::string_view written(exponent);
+                const int power = written.empty() ? 0 : std::stoi(std::string(written.substr(1)));
+                const std::string_view digits(decimal);
+                const std::size_t mark = digits.find('e');
+                const int own = std::stoi(std::string(digits.substr(mark + 1)));
+                cases.push_back({std::string(mantissa) + exponent, shift,
+                                 std::string(digits.substr(0, mark)) + "e" + std::to_string(own + power + shift)});
+            }
+        }
+    }
+    int quick = 0;
+    for (const auto& [word, shift, decimal] : cases) {
+        double expected = 0;
+        std::from_chars(decimal.data(), decimal.data() + decimal.size(), expected);
+        double value = 0;
+        const char* const end = word.data() + word.size();
+        if (text_syntax::QuickNumber(word.data(), end, shift, value) == end) {
+            ++quick;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+                << word << " with " << shift;
+        }
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*text_syntax::ParseCell(word, shift)),
+                  std::bit_cast<std::uint64_t>(expected))
+            << word << " with " << shift;
+    }
+    // The forms the program writes, in nm and in m, all take the quick way.
+    EXPECT_GT(quick, std::ssize(cases) / 2);
+    for (const char* written : {"2.9835e-05", "-1.3696e-08", "29835", "0.5", "-6.359375"}) {
+        double value = 0;
+        const char* const end = written + std::strlen(written);
+        EXPECT_EQ(text_syntax::QuickNumber(written, end, 9, value), end) << written;
+    }
+    // Too many digits to be exact, or an exponent beyond one exact step: the careful reading's work.
+    for (const char* careful : {"1.2345678901234567e-09", "1e23", "1e-23", "1e00005"}) {
+        double value = 0;
+        EXPECT_EQ(text_syntax::QuickNumber(careful, careful + std::strlen(careful), 0, value), nullptr) << careful;
+    }
+}
+
 // Each value in the fewest digits that give its sample back, whatever the sample type.
 TEST(TextFormat, WritesTheFewestDigitsThatReadBack)
 {
@@ -386,6 +455,38 @@ TEST(TextFormat, ReportsTheLineAndAddsNothing)
         const IH<TZRDataSet> target = TZRDataSet::Create();
         EXPECT_THAT(ReadFieldsFromText(text, *target, "scan.txt").Error().toStdString(), HasSubstr(message));
         EXPECT_TRUE(target->ListFields().empty());
+    }
+}
+
+// A block that cannot be had fails the file that asked for it, with the bytes it asked for, and
+// adds nothing; the reading after it, with memory to spare, goes as ever.
+TEST(FileFormats, SayHowMuchMemoryAFileAskedFor)
+{
+    const IH<IZRDataField> matrix = test::MakeMatrix({.Nx = 16, .Ny = 16, .DataType = dt8r});
+    const QByteArray vrx = EncodeVrx(*matrix->GetDataSet());
+    const std::size_t usual = SetLargestBlock(1000);
+    QByteArray rows;
+    for (int row = 0; row < 2; ++row)
+        rows += QByteArray("1 ").repeated(63) + "1\n";
+    const std::pair<std::function<TStatus(IZRDataSet&)>, std::string> cases[] = {
+        {[&](IZRDataSet& target) { return DecodeVrx(vrx, target, "scan.vrx"); },
+         "Cannot read \"scan.vrx\": there is not enough memory for a block of 2048 bytes (2 KiB)."},
+        {[&](IZRDataSet& target) { return ReadFieldsFromText("# Width: 64 nm\n" + rows, target, "scan.txt"); },
+         "Cannot read \"scan.txt\": there is not enough memory for a block of 1024 bytes (1 KiB)."},
+        {[&](IZRDataSet& target) {
+             return ReadFieldsFromText("Z, nm\n" + QByteArray("1\n").repeated(300), target, "t.txt");
+         },
+         "Cannot read \"t.txt\": there is not enough memory for a block of"}};
+    for (const auto& [read, message] : cases) {
+        const IH<TZRDataSet> target = TZRDataSet::Create();
+        EXPECT_THAT(read(*target).Error().toStdString(), HasSubstr(message));
+        EXPECT_TRUE(target->ListFields().empty());
+    }
+    SetLargestBlock(usual);
+    for (const auto& [read, message] : cases) {
+        const IH<TZRDataSet> target = TZRDataSet::Create();
+        EXPECT_TRUE(read(*target));
+        EXPECT_EQ(target->ListFields().size(), 1U);
     }
 }
 
