@@ -79,7 +79,7 @@ struct TPrintedPage {
 
 /// Breaks the laid-out `document` into pages of `height` between two lines, so that every line, a picture's
 /// included, is drawn whole on exactly one page and a search or a copy finds it once. A line that would cross the
-/// foot of a page starts the next one; a line taller than a page stands alone on its own.
+/// foot of a page starts the next one, and a line taller than a page gets a page of its own.
 std::vector<TPrintedPage> Paginate(const QTextDocument& document, double height)
 {
     // The layout runs part by part as it is asked for; the size needs all of it.
