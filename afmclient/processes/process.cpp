@@ -161,8 +161,9 @@ QString RunEndText(const QString& finished, TRunEnd how, const TRunOutcome& outc
     };
     const bool early = !outcome.ReachedEnd || how != TRunEnd::Finished;
     const QString ending = endings.contains(how) ? endings.at(how) : QString();
+    // The run's number is gone all the same: say so, or the next data set's name would seem to skip one.
     if (outcome.Kept == 0)
-        return finished + '\n' + ending + ": nothing was measured.";
+        return QString("%1\n%2: nothing was measured, so there is no %3.").arg(finished, ending, outcome.Name);
     // A client that joined the run later lacks its first lines.
     const bool complete = outcome.Kept >= outcome.Total;
     if ((!early && complete) || (kind == ProcessKind::Tables && !early))

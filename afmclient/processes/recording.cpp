@@ -73,7 +73,8 @@ std::optional<TRunOutcome> TRecording::End()
 {
     if (!std::exchange(FRunning, false))
         return std::nullopt;
-    TRunOutcome outcome{.Total = FSetup.TotalLines, .ReachedEnd = FMeasured.Last >= FSetup.TotalLines - 1};
+    TRunOutcome outcome{
+        .Total = FSetup.TotalLines, .ReachedEnd = FMeasured.Last >= FSetup.TotalLines - 1, .Name = FRaw->GetName()};
     if (!FMeasured.IsEmpty()) {
         KeepMeasuredLines();
         FShownHandedOver = !FSaveRawData;

@@ -45,6 +45,8 @@ struct TRunOutcome {
     int Total = 0;
     /// Whether the last of them arrived.
     bool ReachedEnd = false;
+    /// That of the run's data sets, whose number is taken whether or not they are handed over.
+    QString Name;
 };
 
 /// What is known of a run at its start.

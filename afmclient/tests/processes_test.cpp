@@ -76,7 +76,13 @@ protected:
 TEST_F(Processes, EveryWayOfEndingARunKeepsItsLinesAndSaysHow)
 {
     const QString kept = "Process finished!\n%1: 1 of 2 lines kept.";
-    const QString closedEmpty = "%1\nThe connection to the control module closed: nothing was measured.";
+    // A run that hands over nothing has used its number all the same, and says which.
+    const QString closedEmpty =
+        "%1\nThe connection to the control module closed: nothing was measured, so there is no {next}.";
+    const auto nextName = [](const QString& name) {
+        EXPECT_TRUE(name.startsWith("sr")) << name;
+        return "sr" + QString::number(name.mid(2).toInt() + 1);
+    };
     const struct {
         const char* Name;
         std::function<void()> End;
@@ -118,7 +124,7 @@ TEST_F(Processes, EveryWayOfEndingARunKeepsItsLinesAndSaysHow)
         Client.Link.Disconnect();
         EXPECT_FALSE(Client.Processes.IsBusy());
         EXPECT_EQ(Results.size(), 1u) << "a run without lines leaves no data set";
-        EXPECT_EQ(Notices, told);
+        EXPECT_EQ(Notices, QStringList(told).replaceInStrings("{next}", nextName(Results[0]->GetName())));
     }
 
     // A whole run is only said to have finished; one stopped before its first line says that nothing came.
@@ -133,7 +139,14 @@ TEST_F(Processes, EveryWayOfEndingARunKeepsItsLinesAndSaysHow)
     Tell(Headers(4));
     Client.Processes.StopTask();
     Tell(Message(TOp::Stop, 4));
-    EXPECT_EQ(Notices, QStringList({"Process finished!", "Process finished!\nStopped: nothing was measured."}));
+    const QString empty = nextName(Results.back()->GetName());
+    EXPECT_EQ(Notices,
+              QStringList({"Process finished!",
+                           "Process finished!\nStopped: nothing was measured, so there is no " + empty + "."}));
+    Client.Processes.StartTask(0);
+    BeginScan(5);
+    Tell(Message(TOp::Stop, 5));
+    EXPECT_EQ(Results.back()->GetName(), nextName(empty));
 }
 
 TEST_F(Processes, QuittingAsksOnlyWhileARunGoesAndAGuestWhetherToLeave)
@@ -288,7 +301,8 @@ TEST_F(Processes, LinesAndHeadersAreHeldAgainstTheirBounds)
 
     Tell(Headers(2, 65535, 65535));
     ASSERT_EQ(Notices.size(), 2);
-    EXPECT_EQ(Notices[0], "Process finished!\nAnother run began: nothing was measured.");
+    EXPECT_THAT(Notices[0].toStdString(),
+                testing::StartsWith("Process finished!\nAnother run began: nothing was measured, so there is no sr"));
     EXPECT_TRUE(Notices[1].contains("more than 2 GiB"));
     EXPECT_EQ(Sent.last(), BodyOf(Message(TOp::Stop, 2)));
     EXPECT_FALSE(Client.Processes.IsBusy());

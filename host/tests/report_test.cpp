@@ -25,18 +25,19 @@ public:
     }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-    /// Only what shows: a text whose base line lies inside the clip.
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++Pictures; }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { ++Pictures; }
+    /// Every text drawn, as a PDF stores it, whether the clip shows it or hides it. A text whose base line lies
+    /// outside the page is noted as such.
     void drawTextItem(const QPointF& at, const QTextItem& item) override
     {
-        const QTransform& transform = painter()->transform();
-        if (!painter()->hasClipping() || transform.mapRect(painter()->clipBoundingRect()).contains(transform.map(at)))
-            Pages.back() << item.text();
+        const QPointF onPage = painter()->transform().map(at);
+        Pages.back() << (QRectF(QPointF(), Page).contains(onPage) ? item.text() : "outside: " + item.text());
     }
     Type type() const override { return User; }
 
     std::vector<QStringList> Pages;
+    int Pictures = 0;
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -83,10 +84,11 @@ std::vector<QStringList> Print(const std::vector<std::pair<QSize, int>>& entries
     }
     TTextPages device;
     EXPECT_TRUE(report.Print(device, TTextPages::Page, [&] { device.Pages.emplace_back(); }));
+    EXPECT_EQ(device.Pictures, std::ssize(entries));
     return device.Pages;
 }
 
-TEST(Report, PagesKeepEveryLineInOrderAndTheirNumbers)
+TEST(Report, PagesKeepEveryLineOnceInOrderAndTheirNumbers)
 {
     const struct {
         std::vector<std::pair<QSize, int>> Entries;

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <memory>
 #include <vector>
@@ -63,6 +64,37 @@ void FitPictures(QTextDocument& document, QSizeF page, double pixelsPerFormatPix
         cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
         cursor.setCharFormat(format);
     }
+}
+
+struct TPrintedLine {
+    const QTextLayout* Layout;
+    int Index;
+};
+
+/// The lines that one page shows, and where its band starts in the document.
+struct TPrintedPage {
+    double Top = 0;
+    std::vector<TPrintedLine> Lines;
+};
+
+/// Breaks the laid-out `document` into pages of `height` between two lines, so that every line, a picture's
+/// included, is drawn whole on exactly one page and a search or a copy finds it once. A line that would cross the
+/// foot of a page starts the next one, and a line taller than a page gets a page of its own.
+std::vector<TPrintedPage> Paginate(const QTextDocument& document, double height)
+{
+    // The layout runs part by part as it is asked for; the size needs all of it.
+    static_cast<void>(document.documentLayout()->documentSize());
+    std::vector<TPrintedPage> pages(1);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            const QRectF line = layout->lineAt(index).rect().translated(layout->position());
+            if (line.bottom() > pages.back().Top + height && !pages.back().Lines.empty())
+                pages.push_back({line.top(), {}});
+            pages.back().Lines.push_back({layout, index});
+        }
+    }
+    return pages;
 }
 
 } // namespace
@@ -185,18 +217,16 @@ bool TReportWindow::Print(QPaintDevice& device, QSizeF page, const std::function
     // Lossless, so that no picture is compressed as a photograph would be.
     QPainter painter(&device);
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    const int pages = document->pageCount();
-    for (int index = 0; index < pages; ++index) {
+    painter.setPen(Qt::black);
+    const std::vector<TPrintedPage> pages = Paginate(*document, text.height());
+    for (std::size_t index = 0; index < pages.size(); ++index) {
         if (index > 0)
             nextPage();
-        const QRectF shown(QPointF(0, index * text.height()), text);
+        const TPrintedPage& shown = pages[index];
         painter.save();
-        painter.translate(0, -shown.top());
-        // A paragraph that the page cuts is drawn whole by the layout; the page shows only its own part.
-        painter.setClipRect(shown);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = shown;
-        document->documentLayout()->draw(&painter, context);
+        painter.translate(0, -shown.Top);
+        for (const TPrintedLine& line : shown.Lines)
+            line.Layout->lineAt(line.Index).draw(&painter, line.Layout->position());
         painter.restore();
 
         painter.setFont(document->defaultFont());

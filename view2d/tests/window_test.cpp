@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QOpenGLContext>
@@ -120,6 +121,32 @@ TEST_F(Window, MagnifiedReadoutNamesTheSampleUnderTheCursor)
     Close(ActiveWindow());
     EXPECT_EQ(Find<QPlainTextEdit>("Memo").toPlainText(), "");
     EXPECT_EQ(Find<QLabel>("LBDataValue").text(), "No");
+}
+
+TEST_F(Window, ReadoutSpeaksOfTheViewThatBecomesCurrent)
+{
+    Open({.Nx = 10, .Ny = 10, .Step = 500});
+    TForm& first = ActiveWindow();
+    // The pointer rests on the first view's top left sample.
+    test::Settle();
+    QCursor::setPos(Image().mapToGlobal(At({0.5, 0.5})));
+    test::MouseMove(Image(), At({0.5, 0.5}));
+    ASSERT_EQ(Find<QLabel>("LBMatrixCurPos").text(), "0 x 9");
+
+    // A view that opens away from the pointer has nothing under it.
+    Open({.Nx = 64, .Ny = 48});
+    TForm& second = ActiveWindow();
+    second.parentWidget()->move(first.parentWidget()->geometry().topRight() + QPoint(10, 0));
+    test::Settle();
+    Activate(first);
+    Activate(second);
+    for (const char* name : {"LBMatrixCurPos", "LBFieldCurPos", "LBDataValue"})
+        EXPECT_EQ(Find<QLabel>(name).text(), "No") << name;
+
+    // The first view, current again, reads the sample under the pointer, which has not moved.
+    Activate(first);
+    EXPECT_EQ(Find<QLabel>("LBMatrixCurPos").text(), "0 x 9");
+    EXPECT_EQ(Find<QLabel>("LBDataValue").text(), "0.000nm");
 }
 
 TEST_F(Window, AxesTickTheFirstAndTheLastSampleAtTheirCentres)

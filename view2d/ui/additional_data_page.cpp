@@ -14,6 +14,8 @@ namespace zr::view2d {
 
 namespace {
 
+const TCursorInfo NoCursorInfo{"No", "No", "No", {}};
+
 QLabel* ValueLabel(const char* name)
 {
     auto* label = Named<QLabel>(name, "No");
@@ -97,8 +99,14 @@ void TFAdditionalData::UpdateReport()
     // Without a view the figures would speak of a field that may be gone.
     if (!FHub.View()) {
         Memo->clear();
-        ShowCursorInfo({"No", "No", "No", {}});
+        ShowCursorInfo(NoCursorInfo);
+        FReadoutOf = nullptr;
         return;
+    }
+    // Another view's sample would read as one of this view's: say what this one has under the mouse, if any.
+    if (FHub.View() != FReadoutOf) {
+        FReadoutOf = FHub.View();
+        ShowCursorInfo(FHub.View()->CursorInfoUnderMouse().value_or(NoCursorInfo));
     }
     // The page takes the width of the widest readouts that the view can give before the mouse reaches it,
     // and never narrows: a dock that changed its width would shift the views beside it under the mouse.

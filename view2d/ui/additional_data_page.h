@@ -3,6 +3,8 @@
 #include "platform/widgets/form.h"
 #include "view2d/core/cursor_info.h"
 
+#include <QPointer>
+
 #include <optional>
 
 class QLabel;
@@ -10,6 +12,7 @@ class QPlainTextEdit;
 
 namespace zr::view2d {
 
+class TFView2D;
 class TViewHub;
 
 /// The sample under the cursor, and the current view's measurement report.
@@ -34,6 +37,8 @@ private:
     QPlainTextEdit* const Memo;
     /// The ranges of the view whose widest readouts the labels were last made wide enough for.
     std::optional<TReadoutRanges> FReservedFor;
+    /// The view that was current when the readouts were last set for the current view.
+    QPointer<TFView2D> FReadoutOf;
 };
 
 } // namespace zr::view2d

@@ -8,8 +8,10 @@
 #include "view2d/core/matrix_export.h"
 #include "view2d/core/report_builder.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -215,14 +217,28 @@ void TFView2D::KeepAspect(TWMSizing& sizing) const
 
 void TFView2D::ShowCursorInfo(const QMouseEvent* event)
 {
-    const QPoint pixel = event->position().toPoint();
+    if (const std::optional<TCursorInfo> info = CursorInfoAt(event->position().toPoint())) {
+        emit FHub.CursorMoved(*info);
+        ModuleHost->ShowStatusText(info->Status);
+    }
+}
+
+std::optional<TCursorInfo> TFView2D::CursorInfoAt(QPoint pixel) const
+{
     if (IsDestroyed() || !GQMatrixImage->DataRect().contains(pixel))
-        return;
+        return std::nullopt;
     const TDPoint point = GQMatrixImage->PixelToData(pixel);
     const TPoint sample{TruncToInt(point.x), TruncToInt(point.y)};
-    const TCursorInfo info = DescribeSample(FMatrix, sample, RowAxis().Shown(sample.Y));
-    emit FHub.CursorMoved(info);
-    ModuleHost->ShowStatusText(info.Status);
+    return DescribeSample(FMatrix, sample, RowAxis().Shown(sample.Y));
+}
+
+std::optional<TCursorInfo> TFView2D::CursorInfoUnderMouse() const
+{
+    const QPoint pointer = QCursor::pos();
+    const QWidget* under = QApplication::widgetAt(pointer);
+    if (under != GQMatrixImage && !GQMatrixImage->isAncestorOf(under))
+        return std::nullopt;
+    return CursorInfoAt(GQMatrixImage->mapFromGlobal(pointer));
 }
 
 TColor TFView2D::GQPaletteBarGetBarColor(double position) const

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <optional>
+
 namespace zr {
 class TGQPaletteBar;
 }
@@ -43,6 +45,8 @@ public:
     TRowAxis RowAxis() const { return {FMatrix.Ny(), FOptions.LeftTopAxis}; }
     /// Unless `waitForFigures`, the figures of the whole image that are still being worked out show as dashes.
     QStringList MeasurementReport(bool waitForFigures = true) const;
+    /// The sample under the mouse pointer, when the pointer is over this window's image and nothing covers it.
+    std::optional<TCursorInfo> CursorInfoUnderMouse() const;
 
     void Dispatch(TMessage& message) override;
     void FormActivate() override;
@@ -72,6 +76,8 @@ private:
     void KeepAspect(TWMSizing& sizing) const;
 
     void ShowCursorInfo(const QMouseEvent* event);
+    /// The sample at `pixel` of the image, if the pixel shows one.
+    std::optional<TCursorInfo> CursorInfoAt(QPoint pixel) const;
     TColor GQPaletteBarGetBarColor(double position) const;
 
     TViewHub& FHub;
