@@ -20,7 +20,8 @@ TFilterAnswer MedianFilterCore(TFilterProgress& progress, const TFilterTask& tas
     };
 
     if (TNetworkMedian::Suits(task))
-        return inBands(TNetworkMedian::BandRows, std::bind_front(&TNetworkMedian::FilterBand, TNetworkMedian()), true);
+        return inBands(TNetworkMedian::BandRows(task), std::bind_front(&TNetworkMedian::FilterBand, TNetworkMedian()),
+                       true);
     if (TRankMedian::Suits(task))
         return inBands(TRankMedian::BandRows(task),
                        std::bind_front(&TRankMedian::FilterBand, std::make_unique<TRankMedian>()));

@@ -1,39 +1,68 @@
 #include "processing/filters/core/median_network.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <utility>
 
 namespace zr::filters {
 
 namespace {
 
-/// The columns of one strip. The sorted rows of its windows, 25 of them for a 5 x 5 window, then take
-/// 12.5 KiB.
-constexpr int StripWidth = 128;
-/// The distance between two sorted rows of a strip: a little more than the strip, so that they do not
-/// share the low address bits of each other, of the source or of the destination.
-constexpr int RankStride = StripWidth + 24;
-
 /// Four and eight samples that each operation handles at once.
 using TLanes4 = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
 using TLanes8 = std::int32_t __attribute__((vector_size(8 * sizeof(std::int32_t))));
 
-/// Calls `visit` with the constants 0 to `Count` - 1, so that the loop is gone before vectorising.
-template <int Count, class Visit>
-void Unrolled(Visit visit)
+template <class TValue>
+constexpr int Lanes = sizeof(TValue) / sizeof(std::int32_t);
+
+/// The columns that one pass over a row's buffers covers, so that they stay in the nearest cache.
+constexpr int StripWidth = 256;
+/// The distance between two buffer rows: a little more than a strip and the columns around it, so that
+/// they do not share the low address bits of each other, of the source or of the destination, and a
+/// whole number of cache lines.
+constexpr int BufferStride = StripWidth + 48;
+
+// The helpers below are always inlined, so that each is compiled for the instructions of the path that
+// calls it and the values stay in registers. No vector crosses a call, so how one would is of no concern.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+template <class TValue>
+[[gnu::always_inline]] inline TValue Load(const std::int32_t* at)
 {
-    [&]<int... Index>(std::integer_sequence<int, Index...>)
-    {
-        (visit(std::integral_constant<int, Index>()), ...);
-    }
-    (std::make_integer_sequence<int, Count>());
+    TValue value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+template <class TValue>
+[[gnu::always_inline]] inline void Store(std::int32_t* at, const TValue& value)
+{
+    std::memcpy(at, &value, sizeof value);
+}
+
+template <class TValue>
+[[gnu::always_inline]] inline TValue Lower(const TValue& a, const TValue& b)
+{
+    return a < b ? a : b;
+}
+
+template <class TValue>
+[[gnu::always_inline]] inline TValue Upper(const TValue& a, const TValue& b)
+{
+    return a < b ? b : a;
+}
+
+template <class TValue>
+[[gnu::always_inline]] inline TValue MiddleOf(const TValue& a, const TValue& b, const TValue& c)
+{
+    return Upper(Lower(a, b), Lower(Upper(a, b), c));
 }
 
 /// A list of index pairs that is made at compile time.
 struct TPairs {
-    std::array<std::pair<int, int>, 64> Items{};
+    std::array<std::pair<int, int>, 128> Items{};
     int Count = 0;
 
     constexpr void Add(int first, int second) { Items.at(Count++) = {first, second}; }
@@ -56,197 +85,311 @@ constexpr TPairs SortingNetwork(int size)
     return exchanges;
 }
 
-/// Sorts each lane of `values` on its own. Exchanges whose results nobody reads are dropped by the compiler.
+/// Sorts each lane of `values` on its own. The loop is unrolled, so the exchanges whose results nobody
+/// reads are dropped by the compiler.
 template <int Size, class TValue>
-void Sort(std::array<TValue, Size>& values)
+[[gnu::always_inline]] inline void Sort(std::array<TValue, Size>& values)
 {
     static constexpr TPairs network = SortingNetwork(Size);
-    Unrolled<network.Count>([&](auto step) {
-        constexpr std::pair<int, int> exchange = network.Items[step];
-        const TValue a = values[exchange.first];
-        const TValue b = values[exchange.second];
-        values[exchange.first] = a < b ? a : b;
-        values[exchange.second] = a < b ? b : a;
-    });
-}
-
-/// Where the value of rank `Rank` (from 0) can lie among `Rows` x `Columns` values whose rows and then
-/// columns are sorted. A cell is no less than those above and left of it and no more than those below
-/// and right, which bounds its rank; the value is that of rank `Rank` - `Below` among the cells whose
-/// bounds hold it, since `Below` cells lie below it for certain and the others above.
-template <int Rows, int Columns, int Rank>
-struct TCandidates {
-    static constexpr TPairs Make(bool below)
-    {
-        TPairs cells;
-        for (int row = 0; row < Rows; ++row) {
-            for (int column = 0; column < Columns; ++column) {
-                const bool under = Rows * Columns - (Rows - row) * (Columns - column) < Rank;
-                if (under == below && (below || (row + 1) * (column + 1) - 1 <= Rank))
-                    cells.Add(row, column);
-            }
-        }
-        return cells;
+#pragma GCC unroll 128
+    for (int step = 0; step < network.Count; ++step) {
+        const auto [first, second] = network.Items[step];
+        const TValue a = values[first];
+        const TValue b = values[second];
+        values[first] = Lower(a, b);
+        values[second] = Upper(a, b);
     }
-
-    static constexpr TPairs Cells = Make(false);
-    static constexpr int Below = Make(true).Count;
-};
-
-template <class TValue>
-void Load(const std::int32_t* at, TValue& value)
-{
-    std::memcpy(&value, at, sizeof value);
 }
 
-template <class TValue>
-void Store(std::int32_t* at, const TValue& value)
+/// Where the median can lie among 5 x 5 values whose rows and then columns are sorted. A cell is no
+/// less than those above and left of it and no more than those below and right, which bounds its rank;
+/// the median, of rank 12, is the value of rank 12 less the count of the cells `below` it for certain
+/// among the cells whose bounds hold rank 12, since the other cells lie above it.
+constexpr TPairs MedianCells(bool below)
 {
-    std::memcpy(at, &value, sizeof value);
-}
-
-/// Calls `visit` with a type and the first of the columns in [0, `width`) that a value of it holds: runs
-/// of `TVector` as far as they go and a last one that overlaps the one before, or single samples when
-/// the width is less than one run.
-template <class TVector, class Visit>
-void ForEachRun(int width, Visit visit)
-{
-    constexpr int lanes = sizeof(TVector) / sizeof(std::int32_t);
-    if (width < lanes) {
-        for (int i = 0; i < width; ++i)
-            visit(std::type_identity<std::int32_t>(), i);
-        return;
-    }
-    for (int i = 0; i + lanes <= width; i += lanes)
-        visit(std::type_identity<TVector>(), i);
-    if (width % lanes != 0)
-        visit(std::type_identity<TVector>(), width - lanes);
-}
-
-/// Calls `visit` with the constant `First` <= count <= `Last` that equals `count`.
-template <int First, int Last, class Visit>
-void WithConstant(int count, Visit visit)
-{
-    if constexpr (First < Last) {
-        if (count != First)
-            return WithConstant<First + 1, Last>(count, visit);
-    }
-    visit(std::integral_constant<int, First>());
-}
-
-/// The median of `Rows` x `Columns` values, `window`[column][row], whose rows and then columns are sorted.
-template <int Rows, int Columns, class TValue>
-void MedianOfGrid(const std::array<std::array<TValue, Rows>, Columns>& window, std::int32_t* median)
-{
-    using TChosen = TCandidates<Rows, Columns, Rows * Columns / 2>;
-    static constexpr TPairs cells = TChosen::Cells;
-    std::array<TValue, cells.Count> candidates;
-    Unrolled<cells.Count>([&](auto i) { candidates[i] = window[cells.Items[i].second][cells.Items[i].first]; });
-    Sort<cells.Count>(candidates);
-    Store(median, candidates[Rows * Columns / 2 - TChosen::Below]);
-}
-
-/// Sorts `Columns` neighbours for each column of a run of `row`, which starts where the run's first
-/// window does: rank k goes to `sorted`[k x RankStride].
-template <class TValue, int Columns>
-void SortAcross(const std::int32_t* row, std::int32_t* sorted)
-{
-    std::array<TValue, Columns> values;
-    Unrolled<Columns>([&](auto k) { Load(row + k, values[k]); });
-    Sort<Columns>(values);
-    Unrolled<Columns>([&](auto k) { Store(sorted + k * RankStride, values[k]); });
-}
-
-/// The medians of the windows whose `Rows` rows of `Columns` values, each sorted across, are at
-/// `rows`: rank k of row r at `rows`[r][k x RankStride].
-template <class TValue, int Rows, int Columns>
-void MedianOfSortedRows(const std::array<const std::int32_t*, Rows>& rows, int offset, std::int32_t* medians)
-{
-    std::array<std::array<TValue, Rows>, Columns> window;
-    Unrolled<Columns>([&](auto k) {
-        Unrolled<Rows>([&](auto r) { Load(rows[r] + k * RankStride + offset, window[k][r]); });
-        Sort<Rows>(window[k]);
-    });
-    MedianOfGrid<Rows, Columns>(window, medians);
-}
-
-/// The medians of the samples in columns `left` to `left` + `width` - 1 of the band's rows, whose
-/// windows span `Columns` columns from `windowLeft` columns right of the sample, and up to `Size` rows,
-/// which the first and last rows of the matrix cut. The rows are sorted across strip by strip, from
-/// the top down, each once; `sorted` is room for the last `Size` of them.
-template <class TVector, int Size, int Columns>
-void Medians(const TFilterTask& task, const TRect& band, int left, int width, int windowLeft, std::int32_t* sorted)
-{
-    constexpr int half = Size / 2;
-    for (int stripLeft = left; stripLeft < left + width; stripLeft += StripWidth) {
-        const int stripWidth = std::min(StripWidth, left + width - stripLeft);
-        const auto slot = [&](int y) { return sorted + (y % Size) * Columns * RankStride; };
-        int sortedRows = std::max(0, band.Top - half);
-        for (int y = band.Top; y <= band.Bottom; ++y) {
-            const int first = std::max(0, y - half);
-            const int last = std::min(task.Ny - 1, y + half);
-            for (; sortedRows <= last; ++sortedRows) {
-                const std::int32_t* row = task.SourceRow(sortedRows) + stripLeft + windowLeft;
-                ForEachRun<TVector>(stripWidth, [&]<class TValue>(std::type_identity<TValue>, int i) {
-                    SortAcross<TValue, Columns>(row + i, slot(sortedRows) + i);
-                });
-            }
-            std::int32_t* medians = task.DestinationRow(y) + stripLeft;
-            WithConstant<half + 1, Size>(last - first + 1, [&](auto rows) {
-                std::array<const std::int32_t*, rows> windowRows;
-                Unrolled<rows>([&](auto r) { windowRows[r] = slot(first + r); });
-                ForEachRun<TVector>(stripWidth, [&]<class TValue>(std::type_identity<TValue>, int i) {
-                    MedianOfSortedRows<TValue, rows, Columns>(windowRows, i, medians + i);
-                });
-            });
+    constexpr int size = 5;
+    constexpr int rank = size * size / 2;
+    TPairs cells;
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            const bool under = size * size - (size - row) * (size - column) < rank;
+            if (under == below && (below || (row + 1) * (column + 1) - 1 <= rank))
+                cells.Add(row, column);
         }
     }
+    return cells;
 }
 
-/// The medians of the band, whose windows are `Size` x `Size` where the border does not cut them.
-template <class TVector, int Size>
-void Medians(const TFilterTask& task, const TRect& band, std::int32_t* sorted)
+/// The first column and the count of the strip that starts at `left` of a run that ends at `right` and
+/// holds at least one value's lanes. A last strip narrower than that overlaps the one before.
+template <class TValue>
+[[gnu::always_inline]] inline std::pair<int, int> Strip(int left, int right)
 {
-    constexpr int half = Size / 2;
-    const int innerLeft = std::max(band.Left, half);
-    const int innerRight = std::min(band.Right, task.Nx - 1 - half);
-    if (innerLeft <= innerRight)
-        Medians<TVector, Size, Size>(task, band, innerLeft, innerRight - innerLeft + 1, -half, sorted);
-    // Each column that the left or right border cuts has windows of its own width.
-    for (int x = band.Left; x <= band.Right; x = x == innerLeft - 1 ? std::max(x + 1, innerRight + 1) : x + 1) {
-        if (x >= innerLeft && x <= innerRight)
-            continue;
-        const int windowLeft = std::max(0, x - half);
-        const int windowRight = std::min(task.Nx - 1, x + half);
-        WithConstant<1, Size>(windowRight - windowLeft + 1, [&](auto columns) {
-            Medians<TVector, Size, columns>(task, band, x, 1, windowLeft - x, sorted);
+    const int count = std::min(StripWidth, right - left + 1);
+    if (count < Lanes<TValue>)
+        return {right + 1 - Lanes<TValue>, Lanes<TValue>};
+    return {left, count};
+}
+
+/// Calls `visit` with the first column of each run of lanes in [0, `count`), which holds at least one:
+/// the last run overlaps the one before when the count is not a multiple of the lanes.
+template <int Lanes, class Visit>
+[[gnu::always_inline]] inline void ForEachRun(int count, Visit visit)
+{
+    int x = 0;
+    for (; x + Lanes <= count; x += Lanes)
+        visit(x);
+    if (x < count)
+        visit(count - Lanes);
+}
+
+/// The medians of whole 3 x 3 windows of `count` samples of row `y`, and of row `y` + 1 too when `Two`,
+/// from `left` on. The columns of three are sorted once into `buffers` for the whole run (and, for two
+/// rows, the pair of rows that both windows hold once for both); a window's median is then the middle of
+/// the largest low, the middle middle and the smallest high of its three columns.
+template <class TValue, bool Two>
+[[gnu::always_inline]] inline void WholeMedians3(const TFilterTask& task, int y, int left, int count,
+                                                 std::int32_t* buffers)
+{
+    constexpr int lanes = Lanes<TValue>;
+    constexpr int rows = Two ? 2 : 1;
+    const std::int32_t* above = task.SourceRow(y - 1) + left - 1;
+    const std::int32_t* first = task.SourceRow(y) + left - 1;
+    const std::int32_t* second = task.SourceRow(y + 1) + left - 1;
+    const std::int32_t* below = task.SourceRow(Two ? y + 2 : y + 1) + left - 1;
+    std::int32_t* lows = buffers;
+    std::int32_t* middles = lows + BufferStride;
+    std::int32_t* highs = lows + 2 * BufferStride;
+    constexpr int nextRow = 3 * BufferStride;
+
+    ForEachRun<lanes>(
+        count + 2, [&](int x) __attribute__((always_inline)) {
+            if constexpr (Two) {
+                const TValue a = Load<TValue>(first + x);
+                const TValue b = Load<TValue>(second + x);
+                const TValue low = Lower(a, b);
+                const TValue high = Upper(a, b);
+                const TValue c = Load<TValue>(above + x);
+                Store(lows + x, Lower(low, c));
+                Store(middles + x, Upper(low, Lower(high, c)));
+                Store(highs + x, Upper(high, c));
+                const TValue d = Load<TValue>(below + x);
+                Store(lows + nextRow + x, Lower(low, d));
+                Store(middles + nextRow + x, Upper(low, Lower(high, d)));
+                Store(highs + nextRow + x, Upper(high, d));
+            } else {
+                const TValue a = Load<TValue>(above + x);
+                const TValue b = Load<TValue>(first + x);
+                const TValue c = Load<TValue>(second + x);
+                const TValue low = Lower(a, b);
+                const TValue high = Upper(a, b);
+                Store(lows + x, Lower(low, c));
+                Store(middles + x, Upper(low, Lower(high, c)));
+                Store(highs + x, Upper(high, c));
+            }
         });
+    std::int32_t* medians = task.DestinationRow(y) + left;
+    const std::ptrdiff_t nextMedians = task.Nx;
+    ForEachRun<lanes>(
+        count, [&](int x) __attribute__((always_inline)) {
+            for (int k = 0; k < rows; ++k) {
+                const std::int32_t* l = lows + k * nextRow + x;
+                const std::int32_t* m = middles + k * nextRow + x;
+                const std::int32_t* h = highs + k * nextRow + x;
+                const TValue low = Upper(Upper(Load<TValue>(l), Load<TValue>(l + 1)), Load<TValue>(l + 2));
+                const TValue middle = MiddleOf(Load<TValue>(m), Load<TValue>(m + 1), Load<TValue>(m + 2));
+                const TValue high = Lower(Lower(Load<TValue>(h), Load<TValue>(h + 1)), Load<TValue>(h + 2));
+                Store(medians + k * nextMedians + x, MiddleOf(low, middle, high));
+            }
+        });
+}
+
+/// The medians of whole 3 x 3 windows in rows `top` to `bottom` and columns `left` to `right`, two rows
+/// at a time.
+template <class TValue>
+[[gnu::always_inline]] inline void WholeMedians3(const TFilterTask& task, int top, int bottom, int left, int right,
+                                                 std::int32_t* buffers)
+{
+    for (int next = left; next <= right; next += StripWidth) {
+        const auto [stripLeft, count] = Strip<TValue>(next, right);
+        int y = top;
+        for (; y < bottom; y += 2)
+            WholeMedians3<TValue, true>(task, y, stripLeft, count, buffers);
+        if (y == bottom)
+            WholeMedians3<TValue, false>(task, y, stripLeft, count, buffers);
     }
 }
 
-template <class TVector>
-void Medians(const TFilterTask& task, const TRect& band, std::int32_t* sorted)
+/// The medians of whole 5 x 5 windows in rows `top` to `bottom` and columns `left` to `right`. Each row
+/// is sorted across the window's width once, for all its columns together, and kept in a ring of five
+/// while the windows below still hold it; a window's median then needs only the columns of its sorted
+/// rows, sorted in turn, and the cells of the grid where the median can lie. The work goes down strips
+/// of columns, so that what is kept stays in the cache.
+template <class TValue>
+[[gnu::always_inline]] inline void WholeMedians5(const TFilterTask& task, int top, int bottom, int left, int right,
+                                                 std::int32_t* ring)
+{
+    constexpr int lanes = Lanes<TValue>;
+    constexpr int size = 5;
+    const auto slot = [ring](int y) { return ring + (y % size) * size * BufferStride; };
+    for (int next = left; next <= right; next += StripWidth) {
+        const auto [stripLeft, count] = Strip<TValue>(next, right);
+        int sortedRows = top - 2;
+        for (int y = top; y <= bottom; ++y) {
+            for (; sortedRows <= y + 2; ++sortedRows) {
+                const std::int32_t* row = task.SourceRow(sortedRows) + stripLeft - 2;
+                std::int32_t* sorted = slot(sortedRows);
+                for (int i = 0; i < count; i += lanes) {
+                    const int x = std::min(i, count - lanes);
+                    std::array<TValue, size> across;
+                    for (int k = 0; k < size; ++k)
+                        across[k] = Load<TValue>(row + x + k);
+                    Sort<size>(across);
+                    for (int k = 0; k < size; ++k)
+                        Store(sorted + k * BufferStride + x, across[k]);
+                }
+            }
+            std::array<const std::int32_t*, size> rows;
+            for (int r = 0; r < size; ++r)
+                rows[r] = slot(y - 2 + r);
+            std::int32_t* medians = task.DestinationRow(y) + stripLeft;
+            for (int i = 0; i < count; i += lanes) {
+                const int x = std::min(i, count - lanes);
+                std::array<std::array<TValue, size>, size> grid;
+                for (int k = 0; k < size; ++k) {
+                    for (int r = 0; r < size; ++r)
+                        grid[k][r] = Load<TValue>(rows[r] + k * BufferStride + x);
+                    Sort<size>(grid[k]);
+                }
+                static constexpr TPairs cells = MedianCells(false);
+                std::array<TValue, cells.Count> candidates;
+                for (int c = 0; c < cells.Count; ++c)
+                    candidates[c] = grid[cells.Items[c].second][cells.Items[c].first];
+                Sort<cells.Count>(candidates);
+                Store(medians + x, candidates[size * size / 2 - MedianCells(true).Count]);
+            }
+        }
+    }
+}
+
+template <class TValue>
+[[gnu::always_inline]] inline void WholeMedians(const TFilterTask& task, int top, int bottom, int left, int right,
+                                                std::int32_t* buffers)
 {
     if (task.HalfWidth() == 1)
-        Medians<TVector, 3>(task, band, sorted);
+        WholeMedians3<TValue>(task, top, bottom, left, right, buffers);
     else
-        Medians<TVector, 5>(task, band, sorted);
+        WholeMedians5<TValue>(task, top, bottom, left, right, buffers);
 }
 
-[[gnu::flatten]] void PlainMedians(const TFilterTask& task, const TRect& band, std::int32_t* sorted)
+/// The median of the `Rows` x `Columns` values from `corner`: the upper of the two middle values when
+/// their count is even.
+template <class TValue, int Rows, int Columns>
+[[gnu::always_inline]] inline void CutMedian(const std::int32_t* corner, int stride, std::int32_t* median)
 {
-    Medians<TLanes4>(task, band, sorted);
+    std::array<TValue, Rows * Columns> values;
+    for (int r = 0; r < Rows; ++r) {
+        for (int c = 0; c < Columns; ++c)
+            values[r * Columns + c] = Load<TValue>(corner + r * stride + c);
+    }
+    Sort<Rows * Columns>(values);
+    Store(median, values[Rows * Columns / 2]);
+}
+
+/// The same for a window that the border cuts to `rows` x `columns` values. A cut 3 x 3 window keeps
+/// two or three of its rows and of its columns, a cut 5 x 5 one three to five, and not all of both.
+template <class TValue>
+[[gnu::always_inline]] inline void CutMedian(const std::int32_t* corner, int stride, int rows, int columns,
+                                             std::int32_t* median)
+{
+    switch (rows * 10 + columns) {
+    case 22:
+        return CutMedian<TValue, 2, 2>(corner, stride, median);
+    case 23:
+        return CutMedian<TValue, 2, 3>(corner, stride, median);
+    case 32:
+        return CutMedian<TValue, 3, 2>(corner, stride, median);
+    case 33:
+        return CutMedian<TValue, 3, 3>(corner, stride, median);
+    case 34:
+        return CutMedian<TValue, 3, 4>(corner, stride, median);
+    case 35:
+        return CutMedian<TValue, 3, 5>(corner, stride, median);
+    case 43:
+        return CutMedian<TValue, 4, 3>(corner, stride, median);
+    case 44:
+        return CutMedian<TValue, 4, 4>(corner, stride, median);
+    case 45:
+        return CutMedian<TValue, 4, 5>(corner, stride, median);
+    case 53:
+        return CutMedian<TValue, 5, 3>(corner, stride, median);
+    case 54:
+        return CutMedian<TValue, 5, 4>(corner, stride, median);
+    default:
+        __builtin_unreachable();
+    }
+}
+
+/// The medians of the band: whole windows by the kernel of their size, cut ones from the values that the
+/// border leaves, many columns at once along the first and last rows.
+template <class TValue>
+[[gnu::always_inline]] inline void Medians(const TFilterTask& task, const TRect& band, std::int32_t* buffers)
+{
+    constexpr int lanes = Lanes<TValue>;
+    const int half = task.HalfWidth();
+    const int innerLeft = std::max(band.Left, half);
+    const int innerRight = std::min(band.Right, task.Nx - 1 - half);
+    const int innerTop = std::max(band.Top, half);
+    const int innerBottom = std::min(band.Bottom, task.Ny - 1 - half);
+    const int innerWidth = innerRight - innerLeft + 1;
+
+    if (innerWidth > 0 && innerTop <= innerBottom) {
+        if (innerWidth >= lanes)
+            WholeMedians<TValue>(task, innerTop, innerBottom, innerLeft, innerRight, buffers);
+        else
+            WholeMedians<std::int32_t>(task, innerTop, innerBottom, innerLeft, innerRight, buffers);
+    }
+
+    for (int y = band.Top; y <= band.Bottom; ++y) {
+        const int firstRow = std::max(0, y - half);
+        const int rowCount = std::min(task.Ny - 1, y + half) - firstRow + 1;
+        const std::int32_t* windowRows = task.SourceRow(firstRow);
+        std::int32_t* medians = task.DestinationRow(y);
+        const bool cutRow = y < innerTop || y > innerBottom;
+        // Along a row that the top or bottom cuts, the windows of whole width go many at once.
+        if (cutRow && innerWidth >= lanes) {
+            for (int i = 0; i < innerWidth; i += lanes) {
+                const int x = innerLeft + std::min(i, innerWidth - lanes);
+                CutMedian<TValue>(windowRows + x - half, task.Nx, rowCount, 2 * half + 1, medians + x);
+            }
+        }
+        const bool innerDone = innerWidth > 0 && (!cutRow || innerWidth >= lanes);
+        for (int x = band.Left; x <= band.Right; ++x) {
+            if (x == innerLeft && innerDone)
+                x = innerRight + 1;
+            if (x > band.Right)
+                break;
+            const int firstColumn = std::max(0, x - half);
+            const int columnCount = std::min(task.Nx - 1, x + half) - firstColumn + 1;
+            CutMedian<std::int32_t>(windowRows + firstColumn, task.Nx, rowCount, columnCount, medians + x);
+        }
+    }
+}
+
+void PlainMedians(const TFilterTask& task, const TRect& band, std::int32_t* buffers)
+{
+    Medians<TLanes4>(task, band, buffers);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-[[gnu::flatten, gnu::target("avx2")]] void WideMedians(const TFilterTask& task, const TRect& band, std::int32_t* sorted)
+[[gnu::target("avx2")]] void WideMedians(const TFilterTask& task, const TRect& band, std::int32_t* buffers)
 {
-    Medians<TLanes8>(task, band, sorted);
+    Medians<TLanes8>(task, band, buffers);
 }
 #else
-void WideMedians(const TFilterTask& task, const TRect& band, std::int32_t* sorted)
+void WideMedians(const TFilterTask& task, const TRect& band, std::int32_t* buffers)
 {
-    PlainMedians(task, band, sorted);
+    PlainMedians(task, band, buffers);
 }
 #endif
 
@@ -269,9 +412,14 @@ TVectorPath TNetworkMedian::Fastest()
 
 void TNetworkMedian::FilterBand(const TFilterTask& task, const TRect& band)
 {
-    const int size = 2 * task.HalfWidth() + 1;
-    FSortedRows.resize(static_cast<std::size_t>(size) * size * RankStride);
-    (FPath == TVectorPath::Wide ? WideMedians : PlainMedians)(task, band, FSortedRows.data());
+    // Six rows of column sorts for 3 x 3 windows, a ring of five rows of five ranks for 5 x 5 ones.
+    const int bufferRows = task.HalfWidth() == 1 ? 6 : 25;
+    // The buffers begin on a cache line, so that a run of lanes stored at a multiple of them lies in one.
+    constexpr int line = 64 / sizeof(std::int32_t);
+    FBuffers.resize(static_cast<std::size_t>(bufferRows) * BufferStride + line);
+    const auto misalignment = reinterpret_cast<std::uintptr_t>(FBuffers.data()) / sizeof(std::int32_t) % line;
+    std::int32_t* buffers = FBuffers.data() + (line - misalignment) % line;
+    (FPath == TVectorPath::Wide ? WideMedians : PlainMedians)(task, band, buffers);
 }
 
 } // namespace zr::filters

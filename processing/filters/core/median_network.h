@@ -14,17 +14,20 @@ enum class TVectorPath {
     Wide,
 };
 
-/// Medians of 3 x 3 and 5 x 5 windows by a fixed sequence of minima and maxima over many columns at once.
+/// Medians of 3 x 3 and 5 x 5 windows by fixed sequences of minima and maxima over many columns at once.
 ///
-/// Each row of the matrix is sorted once across the window's width, for all its columns together, and
-/// kept while the windows of the rows below still hold it; a window's median then needs only its sorted
-/// rows. The work goes down strips of columns, so that what is kept stays in the cache. A window that the
-/// border cuts is worked out in the same way, from the rows and columns that are left of it.
+/// A whole 3 x 3 window's median is the middle of the largest low, the middle middle and the smallest
+/// high of its three sorted columns, and each column is sorted once for the three windows that hold it.
+/// For 5 x 5 windows each row is sorted across once for the windows below it, and a window's median
+/// comes from the few cells of its sorted rows and columns where it can lie. A window that the border
+/// cuts is sorted whole from the values that are left of it.
 class TNetworkMedian {
 public:
-    static constexpr int BandRows = 64;
-
     static bool Suits(const TFilterTask& task);
+    /// Bands small enough that the rows of a band are still in the cache when the windows that the left
+    /// and right borders cut are worked out after the whole ones, and large enough for 5 x 5 windows to
+    /// sort few rows twice.
+    static int BandRows(const TFilterTask& task) { return task.HalfWidth() == 1 ? 8 : 64; }
     /// The fastest path that this processor runs.
     static TVectorPath Fastest();
 
@@ -34,7 +37,7 @@ public:
 
 private:
     TVectorPath FPath;
-    std::vector<std::int32_t> FSortedRows;
+    std::vector<std::int32_t> FBuffers;
 };
 
 } // namespace zr::filters

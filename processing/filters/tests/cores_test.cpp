@@ -56,13 +56,15 @@ TEST(FilterCores, AgreeWithTheirDefinition)
 
 TEST(FilterCores, SmallSquareMediansAgreeOnEveryPath)
 {
-    // Fields of one or two windows, narrower than one run of lanes, a run and a bit, a strip and a bit; rectangles at
-    // the border and inside; samples near both ends of the integers, where a difference would overflow.
+    // Fields of one or two windows, narrower than one run of lanes, a run and a bit, a strip of columns and a few
+    // more; rectangles at the border and inside; samples near both ends of the integers, where a difference would
+    // overflow.
     const TFilterTask shapes[] = {
         {3, 9, 5, 5, {0, 0, 2, 8}},       {9, 2, 3, 3, {0, 0, 8, 1}},       {2, 2, 3, 3, {0, 0, 1, 1}},
         {3, 3, 5, 5, {0, 0, 2, 2}},       {4, 7, 5, 5, {0, 0, 3, 6}},       {11, 6, 3, 3, {0, 0, 10, 5}},
         {11, 6, 4, 4, {0, 0, 10, 5}},     {139, 70, 3, 3, {0, 0, 138, 69}}, {139, 70, 5, 5, {0, 0, 138, 69}},
         {139, 70, 3, 3, {137, 69, 1, 0}}, {139, 70, 5, 5, {3, 1, 135, 66}}, {40, 30, 5, 5, {39, 0, 39, 29}},
+        {261, 7, 3, 3, {0, 0, 260, 6}},   {262, 8, 5, 5, {0, 0, 261, 7}},
     };
     std::mt19937 random(11);
     constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
