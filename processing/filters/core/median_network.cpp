@@ -17,7 +17,8 @@ using TLanes8 = std::int32_t __attribute__((vector_size(8 * sizeof(std::int32_t)
 template <class TValue>
 constexpr int Lanes = sizeof(TValue) / sizeof(std::int32_t);
 
-/// The columns that one pass over a row's buffers covers, so that they stay in the nearest cache.
+/// The columns that one pass down the ring of sorted rows of 5 x 5 windows covers, so that the ring
+/// stays in the nearest cache.
 constexpr int StripWidth = 256;
 /// The distance between two buffer rows: a little more than a strip and the columns around it, so that
 /// they do not share the low address bits of each other, of the source or of the destination, and a
@@ -143,81 +144,93 @@ template <int Lanes, class Visit>
         visit(count - Lanes);
 }
 
-/// The medians of whole 3 x 3 windows of `count` samples of row `y`, and of row `y` + 1 too when `Two`,
-/// from `left` on. The columns of three are sorted once into `buffers` for the whole run (and, for two
-/// rows, the pair of rows that both windows hold once for both); a window's median is then the middle of
-/// the largest low, the middle middle and the smallest high of its three columns.
-template <class TValue, bool Two>
-[[gnu::always_inline]] inline void WholeMedians3(const TFilterTask& task, int y, int left, int count,
-                                                 std::int32_t* buffers)
-{
-    constexpr int lanes = Lanes<TValue>;
-    constexpr int rows = Two ? 2 : 1;
-    const std::int32_t* above = task.SourceRow(y - 1) + left - 1;
-    const std::int32_t* first = task.SourceRow(y) + left - 1;
-    const std::int32_t* second = task.SourceRow(y + 1) + left - 1;
-    const std::int32_t* below = task.SourceRow(Two ? y + 2 : y + 1) + left - 1;
-    std::int32_t* lows = buffers;
-    std::int32_t* middles = lows + BufferStride;
-    std::int32_t* highs = lows + 2 * BufferStride;
-    constexpr int nextRow = 3 * BufferStride;
+/// The low, middle and high of three values.
+template <class TValue>
+struct TSorted3 {
+    TValue Low, Middle, High;
+};
 
-    ForEachRun<lanes>(
-        count + 2, [&](int x) __attribute__((always_inline)) {
-            if constexpr (Two) {
-                const TValue a = Load<TValue>(first + x);
-                const TValue b = Load<TValue>(second + x);
-                const TValue low = Lower(a, b);
-                const TValue high = Upper(a, b);
-                const TValue c = Load<TValue>(above + x);
-                Store(lows + x, Lower(low, c));
-                Store(middles + x, Upper(low, Lower(high, c)));
-                Store(highs + x, Upper(high, c));
-                const TValue d = Load<TValue>(below + x);
-                Store(lows + nextRow + x, Lower(low, d));
-                Store(middles + nextRow + x, Upper(low, Lower(high, d)));
-                Store(highs + nextRow + x, Upper(high, d));
-            } else {
-                const TValue a = Load<TValue>(above + x);
-                const TValue b = Load<TValue>(first + x);
-                const TValue c = Load<TValue>(second + x);
-                const TValue low = Lower(a, b);
-                const TValue high = Upper(a, b);
-                Store(lows + x, Lower(low, c));
-                Store(middles + x, Upper(low, Lower(high, c)));
-                Store(highs + x, Upper(high, c));
-            }
-        });
-    std::int32_t* medians = task.DestinationRow(y) + left;
-    const std::ptrdiff_t nextMedians = task.Nx;
-    ForEachRun<lanes>(
+/// The values at `at` and the two right of it, sorted.
+template <class TValue>
+[[gnu::always_inline]] inline TSorted3<TValue> SortedAcross(const std::int32_t* at)
+{
+    const TValue a = Load<TValue>(at);
+    const TValue b = Load<TValue>(at + 1);
+    const TValue c = Load<TValue>(at + 2);
+    const TValue low = Lower(a, b);
+    const TValue high = Upper(a, b);
+    return {Lower(low, c), Upper(low, Lower(high, c)), Upper(high, c)};
+}
+
+/// The median of a whole 3 x 3 window from its three rows, each sorted across: the middle of the
+/// largest low, the middle middle and the smallest high.
+template <class TValue>
+[[gnu::always_inline]] inline TValue MedianOfSorted(const TSorted3<TValue>& a, const TSorted3<TValue>& b,
+                                                    const TSorted3<TValue>& c)
+{
+    return MiddleOf(Upper(Upper(a.Low, b.Low), c.Low), MiddleOf(a.Middle, b.Middle, c.Middle),
+                    Lower(Lower(a.High, b.High), c.High));
+}
+
+/// The medians of whole 3 x 3 windows of `Rows` rows from `top` on and `count` columns from `left` on,
+/// into the rows of `medians`. The work goes along the rows in runs of lanes; for each run the rows are
+/// sorted across once, each for the three windows above, at and below it.
+template <class TValue, int Rows>
+[[gnu::always_inline]] inline void WholeMedians3(const TFilterTask& task, int top, int left, int count,
+                                                 std::int32_t* medians)
+{
+    const std::ptrdiff_t stride = task.Nx;
+    const std::int32_t* rows = task.SourceRow(top - 1) + left - 1;
+    ForEachRun<Lanes<TValue>>(
         count, [&](int x) __attribute__((always_inline)) {
-            for (int k = 0; k < rows; ++k) {
-                const std::int32_t* l = lows + k * nextRow + x;
-                const std::int32_t* m = middles + k * nextRow + x;
-                const std::int32_t* h = highs + k * nextRow + x;
-                const TValue low = Upper(Upper(Load<TValue>(l), Load<TValue>(l + 1)), Load<TValue>(l + 2));
-                const TValue middle = MiddleOf(Load<TValue>(m), Load<TValue>(m + 1), Load<TValue>(m + 2));
-                const TValue high = Lower(Lower(Load<TValue>(h), Load<TValue>(h + 1)), Load<TValue>(h + 2));
-                Store(medians + k * nextMedians + x, MiddleOf(low, middle, high));
+            const std::int32_t* row = rows + x;
+            TSorted3<TValue> above = SortedAcross<TValue>(row);
+            TSorted3<TValue> middle = SortedAcross<TValue>(row + stride);
+            for (int k = 0; k < Rows; ++k) {
+                const TSorted3<TValue> below = SortedAcross<TValue>(row + (k + 2) * stride);
+                Store(medians + k * stride + x, MedianOfSorted(above, middle, below));
+                above = middle;
+                middle = below;
             }
         });
 }
 
-/// The medians of whole 3 x 3 windows in rows `top` to `bottom` and columns `left` to `right`, two rows
+/// The medians of whole 3 x 3 windows in rows `top` to `bottom` and columns `left` to `right`, four rows
 /// at a time.
+///
+/// The medians go to `staging` first, whose rows lie far from those of the source in the low bits of
+/// their addresses, and are copied to the destination row by row. Stored right into the destination, a
+/// median could share those bits with the values that are read just after it, as it does whenever the
+/// two matrices begin at the same place in a page and the rows are a whole number of pages long, and
+/// each of those reads would wait until the median is written.
 template <class TValue>
 [[gnu::always_inline]] inline void WholeMedians3(const TFilterTask& task, int top, int bottom, int left, int right,
-                                                 std::int32_t* buffers)
+                                                 std::int32_t* staging)
 {
-    for (int next = left; next <= right; next += StripWidth) {
-        const auto [stripLeft, count] = Strip<TValue>(next, right);
-        int y = top;
-        for (; y < bottom; y += 2)
-            WholeMedians3<TValue, true>(task, y, stripLeft, count, buffers);
-        if (y == bottom)
-            WholeMedians3<TValue, false>(task, y, stripLeft, count, buffers);
+    constexpr int rows = 4;
+    const int count = right - left + 1;
+    for (int y = top; y <= bottom; y += rows) {
+        if (y + rows - 1 <= bottom) {
+            WholeMedians3<TValue, rows>(task, y, left, count, staging);
+        } else {
+            for (int k = 0; y + k <= bottom; ++k)
+                WholeMedians3<TValue, 1>(task, y + k, left, count, staging + k * task.Nx);
+        }
+        for (int k = 0; k < rows && y + k <= bottom; ++k)
+            std::memcpy(task.DestinationRow(y + k) + left, staging + k * task.Nx, count * sizeof(std::int32_t));
     }
+}
+
+/// Where the staged medians of a 3 x 3 band begin in `buffers`, which hold a page and four rows: 1536
+/// bytes past the source's first column in the low bits of the addresses. Their rows are as long as the
+/// source's, so that the rows a few apart of both are still far apart in those bits.
+inline std::int32_t* Staging(const TFilterTask& task, int top, int left, std::int32_t* buffers)
+{
+    constexpr std::uintptr_t page = 4096;
+    constexpr std::uintptr_t apart = 1536;
+    const auto source = reinterpret_cast<std::uintptr_t>(task.SourceRow(top) + left);
+    const auto start = reinterpret_cast<std::uintptr_t>(buffers);
+    return buffers + (source + apart - start) % page / sizeof(std::int32_t);
 }
 
 /// The medians of whole 5 x 5 windows in rows `top` to `bottom` and columns `left` to `right`. Each row
@@ -277,7 +290,7 @@ template <class TValue>
                                                 std::int32_t* buffers)
 {
     if (task.HalfWidth() == 1)
-        WholeMedians3<TValue>(task, top, bottom, left, right, buffers);
+        WholeMedians3<TValue>(task, top, bottom, left, right, Staging(task, top, left, buffers));
     else
         WholeMedians5<TValue>(task, top, bottom, left, right, buffers);
 }
@@ -412,14 +425,12 @@ TVectorPath TNetworkMedian::Fastest()
 
 void TNetworkMedian::FilterBand(const TFilterTask& task, const TRect& band)
 {
-    // Six rows of column sorts for 3 x 3 windows, a ring of five rows of five ranks for 5 x 5 ones.
-    const int bufferRows = task.HalfWidth() == 1 ? 6 : 25;
-    // The buffers begin on a cache line, so that a run of lanes stored at a multiple of them lies in one.
-    constexpr int line = 64 / sizeof(std::int32_t);
-    FBuffers.resize(static_cast<std::size_t>(bufferRows) * BufferStride + line);
-    const auto misalignment = reinterpret_cast<std::uintptr_t>(FBuffers.data()) / sizeof(std::int32_t) % line;
-    std::int32_t* buffers = FBuffers.data() + (line - misalignment) % line;
-    (FPath == TVectorPath::Wide ? WideMedians : PlainMedians)(task, band, buffers);
+    // A page and four rows of staged medians for 3 x 3 windows, a ring of five rows of five ranks for
+    // 5 x 5 ones.
+    const std::size_t size =
+        task.HalfWidth() == 1 ? 4096 / sizeof(std::int32_t) + 4 * static_cast<std::size_t>(task.Nx) : 25 * BufferStride;
+    FBuffers.resize(size);
+    (FPath == TVectorPath::Wide ? WideMedians : PlainMedians)(task, band, FBuffers.data());
 }
 
 } // namespace zr::filters

@@ -17,9 +17,9 @@ enum class TVectorPath {
 /// Medians of 3 x 3 and 5 x 5 windows by fixed sequences of minima and maxima over many columns at once.
 ///
 /// A whole 3 x 3 window's median is the middle of the largest low, the middle middle and the smallest
-/// high of its three sorted columns, and each column is sorted once for the three windows that hold it.
-/// For 5 x 5 windows each row is sorted across once for the windows below it, and a window's median
-/// comes from the few cells of its sorted rows and columns where it can lie. A window that the border
+/// high of its three rows, each sorted across once for the three windows above, at and below it. For
+/// 5 x 5 windows each row is sorted across once for the windows below it, and a window's median comes
+/// from the few cells of its sorted rows and columns where it can lie. A window that the border
 /// cuts is sorted whole from the values that are left of it.
 class TNetworkMedian {
 public:
