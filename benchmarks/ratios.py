@@ -24,6 +24,8 @@ FIGURES = [
     ("Median/1024/5", "Median/1024/5", "PlainMedian/1024/5", 30, "faster"),
     ("Median/1024/11", "Median/1024/11", "PlainMedian/1024/11", 20, "faster"),
     ("Median/1024/21", "Median/1024/21", "PlainMedian/1024/21", 35, "faster"),
+    ("Median/1024/3 against OpenCV", "Median/1024/3", "OpenCvMedian/1024/3", 1.5, "faster"),
+    ("Median/1024/5 against OpenCV", "Median/1024/5", "OpenCvMedian/1024/5", 1, "faster"),
     ("Pulse/1024/11", "Pulse/1024/11", "PlainPulse/1024/11", 2, "faster"),
     ("LevelPlane/1024", "LevelPlane/1024", "Pass/1024", 2.2, "passes"),
     ("LevelParaboloid/1024", "LevelParaboloid/1024", "Pass/1024", 4, "passes"),
@@ -58,7 +60,8 @@ def main():
     for figure, name, reference, limit, kind in FIGURES:
         case = cases.get(name)
         if case is None or (kind != "counter" and reference not in cases) or case.get("error_occurred"):
-            print(f"| {figure:<42} | {'—':>9} | {limit:>6} | not run |")
+            why = " (OpenCV was not found when zr-bench was configured)" if reference.startswith("OpenCv") else ""
+            print(f"| {figure:<42} | {'—':>9} | {limit:>6} | not run{why} |")
             continue
         if kind == "counter":
             value = case[reference]

@@ -29,13 +29,26 @@ void KeepSamplesWithinThreshold(const TFilterTask& task, const TRect& band)
 
 } // namespace
 
-TFilterAnswer FilterInBands(TFilterProgress& progress, TFilterTask task, int bandRows, const TBandFilter& filter)
+TFilterAnswer FilterInBands(TFilterProgress& progress, TFilterTask task, int bandRows, const TBandFilter& filter,
+                            bool writesWholeBands)
 {
     if (!IsValid(task))
         return TFilterAnswer::BadArguments;
     task.Area = task.Area.ClampedTo(task.Nx, task.Ny);
     progress.Abort = false;
-    std::ranges::copy(task.Source, task.Destination.begin());
+    const auto copyRows = [&](int first, int last, int left, int right) {
+        for (int y = first; y <= last; ++y)
+            std::copy(task.SourceRow(y) + left, task.SourceRow(y) + right + 1, task.DestinationRow(y) + left);
+    };
+    const TRect& area = task.Area;
+    if (writesWholeBands) {
+        copyRows(0, area.Top - 1, 0, task.Nx - 1);
+        copyRows(area.Bottom + 1, task.Ny - 1, 0, task.Nx - 1);
+        copyRows(area.Top, area.Bottom, 0, area.Left - 1);
+        copyRows(area.Top, area.Bottom, area.Right + 1, task.Nx - 1);
+    } else {
+        std::ranges::copy(task.Source, task.Destination.begin());
+    }
     if (progress.OnStart)
         progress.OnStart(0, task.Ny);
 
@@ -43,7 +56,12 @@ TFilterAnswer FilterInBands(TFilterProgress& progress, TFilterTask task, int ban
         const TRect band{task.Area.Left, top, task.Area.Right, std::min(top + bandRows - 1, task.Area.Bottom)};
         for (int row = 0; row < band.Rows() && progress.OnRow; ++row)
             progress.OnRow();
-        const TFilterAnswer answer = progress.Abort ? TFilterAnswer::Aborted : filter(task, band);
+        if (progress.Abort) {
+            if (writesWholeBands)
+                copyRows(band.Top, area.Bottom, area.Left, area.Right);
+            return TFilterAnswer::Aborted;
+        }
+        const TFilterAnswer answer = filter(task, band);
         if (task.Threshold > 0)
             KeepSamplesWithinThreshold(task, band);
         if (answer != TFilterAnswer::Done)

@@ -57,7 +57,10 @@ struct TFilterTask {
 using TBandFilter = std::function<TFilterAnswer(const TFilterTask& task, const TRect& band)>;
 
 /// What the filters share: checks the task, copies the source, hands `filter` the rectangle in bands
-/// of `bandRows` rows and applies the threshold.
-TFilterAnswer FilterInBands(TFilterProgress& progress, TFilterTask task, int bandRows, const TBandFilter& filter);
+/// of `bandRows` rows and applies the threshold. A filter that `writesWholeBands` writes every sample
+/// of a band that it answers done for, so only what lies outside the rectangle is copied before it
+/// runs, and the rest of the rectangle when it is stopped.
+TFilterAnswer FilterInBands(TFilterProgress& progress, TFilterTask task, int bandRows, const TBandFilter& filter,
+                            bool writesWholeBands = false);
 
 } // namespace zr::filters

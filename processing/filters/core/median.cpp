@@ -9,15 +9,19 @@ namespace zr::filters {
 
 TFilterAnswer MedianFilterCore(TFilterProgress& progress, const TFilterTask& task)
 {
-    const auto inBands = [&](int bandRows, auto filterBand) {
-        return FilterInBands(progress, task, bandRows, [&](const TFilterTask& checked, const TRect& band) {
-            filterBand(checked, band);
-            return TFilterAnswer::Done;
-        });
+    const auto inBands = [&](int bandRows, auto filterBand, bool writesWholeBands = false) {
+        return FilterInBands(
+            progress, task, bandRows,
+            [&](const TFilterTask& checked, const TRect& band) {
+                filterBand(checked, band);
+                return TFilterAnswer::Done;
+            },
+            writesWholeBands);
     };
 
     if (TNetworkMedian::Suits(task))
-        return inBands(1, std::bind_front(&TNetworkMedian::FilterRow, TNetworkMedian()));
+        return inBands(TNetworkMedian::BandRows(task), std::bind_front(&TNetworkMedian::FilterBand, TNetworkMedian()),
+                       true);
     if (TRankMedian::Suits(task))
         return inBands(TRankMedian::BandRows(task),
                        std::bind_front(&TRankMedian::FilterBand, std::make_unique<TRankMedian>()));

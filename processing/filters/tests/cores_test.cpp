@@ -2,6 +2,7 @@
 
 #include "platform/data/data_set.h"
 #include "processing/filters/core/matrix_filter.h"
+#include "processing/filters/core/median_network.h"
 #include "processing/filters/tests/plain_filters.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +50,49 @@ TEST(FilterCores, AgreeWithTheirDefinition)
                       Filtered(shape, source, PlainMedian));
             EXPECT_EQ(Filtered(shape, source, [&](auto& task) { PulseFilterCore(progress, task, 7); }),
                       Filtered(shape, source, [](auto& task) { PlainPulse(task, 7); }));
+        }
+    }
+}
+
+TEST(FilterCores, SmallSquareMediansAgreeOnEveryPath)
+{
+    // Fields of one or two windows, narrower than one run of lanes, a run and a bit, a strip of columns and a few
+    // more; rectangles at the border and inside; samples near both ends of the integers, where a difference would
+    // overflow.
+    const TFilterTask shapes[] = {
+        {3, 9, 5, 5, {0, 0, 2, 8}},       {9, 2, 3, 3, {0, 0, 8, 1}},       {2, 2, 3, 3, {0, 0, 1, 1}},
+        {3, 3, 5, 5, {0, 0, 2, 2}},       {4, 7, 5, 5, {0, 0, 3, 6}},       {11, 6, 3, 3, {0, 0, 10, 5}},
+        {11, 6, 4, 4, {0, 0, 10, 5}},     {139, 70, 3, 3, {0, 0, 138, 69}}, {139, 70, 5, 5, {0, 0, 138, 69}},
+        {139, 70, 3, 3, {137, 69, 1, 0}}, {139, 70, 5, 5, {3, 1, 135, 66}}, {40, 30, 5, 5, {39, 0, 39, 29}},
+        {261, 7, 3, 3, {0, 0, 260, 6}},   {262, 8, 5, 5, {0, 0, 261, 7}},
+    };
+    std::mt19937 random(11);
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    for (const auto& [low, high] : {std::pair{-3, 3}, std::pair{lowest, highest}, std::pair{highest - 2, highest}}) {
+        for (const TFilterTask& shape : shapes) {
+            SCOPED_TRACE(testing::Message() << shape.Nx << " x " << shape.Ny << ", window " << shape.Fx << ", values "
+                                            << low << " to " << high);
+            TSamples source(shape.Nx * shape.Ny);
+            std::ranges::generate(source, [&] { return std::uniform_int_distribution(low, high)(random); });
+            const TSamples expected = Filtered(shape, source, PlainMedian);
+            for (const TVectorPath path : {TVectorPath::Plain, TVectorPath::Wide}) {
+                if (path == TVectorPath::Wide && TNetworkMedian::Fastest() != TVectorPath::Wide)
+                    continue;
+                ASSERT_TRUE(TNetworkMedian::Suits(shape));
+                EXPECT_EQ(
+                    Filtered(
+                        shape, source,
+                        [&](auto& task) {
+                            std::ranges::copy(task.Source, task.Destination.begin());
+                            TNetworkMedian median(path);
+                            const TRect area = task.Area.ClampedTo(task.Nx, task.Ny);
+                            for (int top = area.Top; top <= area.Bottom; top += 4)
+                                median.FilterBand(task, {area.Left, top, area.Right, std::min(area.Bottom, top + 3)});
+                        }),
+                    expected)
+                    << (path == TVectorPath::Wide ? "wide" : "plain");
+            }
         }
     }
 }
