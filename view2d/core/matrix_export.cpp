@@ -52,49 +52,73 @@ TStatus SaveSampleList(const QString& path, const QStringList& heading, const TP
     });
 }
 
-QImage RenderGradient(const TPMatrixDataBase& matrix, TRange range, TColor bottom, TColor top, int step)
+QImage RenderGradient(const TPMatrixDataBase& matrix, std::optional<TRange> range, TColor bottom, TColor top, int step)
 {
-    // Each pixel is the mean of the finite samples of its block, summed up in one pass over the rows.
+    // Each pixel is the mean of the finite samples of its block, summed up in one pass over the rows, which also
+    // finds the range where none is given. The means are coloured once they are all known.
     step = std::max(step, 1);
     const int nx = matrix.GetNx();
     const int ny = matrix.GetNy();
     QImage picture((nx + step - 1) / step, (ny + step - 1) / step, QImage::Format_RGB32);
-    const double perUnit = range.Span() > 0 ? 1 / range.Span() : 0;
+    const int width = picture.width();
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
     std::vector<double> row(nx);
-    std::vector<double> sums(picture.width());
-    std::vector<int> counts(picture.width());
+    std::vector<double> means(static_cast<std::size_t>(width) * picture.height());
+    std::vector<double> sums(width);
+    std::vector<int> counts(width);
     for (int y = 0; y < picture.height(); ++y) {
         std::ranges::fill(sums, 0.0);
         std::ranges::fill(counts, 0);
         for (int sample = y * step; sample < std::min((y + 1) * step, ny); ++sample) {
             matrix.ReadRow(sample, row);
-            for (int block = 0; block < picture.width(); ++block) {
+            for (int block = 0; block < width; ++block) {
                 const int first = block * step;
                 const int end = std::min(first + step, nx);
                 double sum = 0;
-                for (int x = first; x < end; ++x)
+                double low = lowest;
+                double high = highest;
+                for (int x = first; x < end; ++x) {
                     sum += row[x];
+                    low = std::min(low, row[x]);
+                    high = std::max(high, row[x]);
+                }
                 // A sample that is not finite spoils the sum, which is then made of the others.
                 int count = end - first;
                 if (!std::isfinite(sum)) {
                     sum = 0;
                     count = 0;
+                    low = lowest;
+                    high = highest;
                     for (int x = first; x < end; ++x) {
                         if (std::isfinite(row[x])) {
                             sum += row[x];
+                            low = std::min(low, row[x]);
+                            high = std::max(high, row[x]);
                             ++count;
                         }
                     }
                 }
                 sums[block] += sum;
                 counts[block] += count;
+                lowest = low;
+                highest = high;
             }
         }
-        auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const double mean = counts[x] > 0 ? sums[x] / counts[x] : std::numeric_limits<double>::quiet_NaN();
-            pixels[x] = InterpolationColorBytes(bottom, top, (mean - range.Min) * perUnit).ToRgb();
+        for (int x = 0; x < width; ++x) {
+            means[static_cast<std::size_t>(y) * width + x] =
+                counts[x] > 0 ? sums[x] / counts[x] : std::numeric_limits<double>::quiet_NaN();
         }
+    }
+
+    if (!range)
+        range = lowest <= highest ? TRange{lowest, highest} : TRange{};
+    const double perUnit = range->Span() > 0 ? 1 / range->Span() : 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const double* const rowMeans = means.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x)
+            pixels[x] = InterpolationColorBytes(bottom, top, (rowMeans[x] - range->Min) * perUnit).ToRgb();
     }
     return picture;
 }

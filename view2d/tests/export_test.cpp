@@ -17,19 +17,24 @@ TEST(Gradient, EachPixelOfASmallerPictureIsTheMeanOfItsBlock)
                                              return x == 5 || y == 2 ? 240.0 : 0.0;
                                          }});
     const TPZRMatrixData matrix(field);
-    const QImage one = RenderGradient(*matrix, {0, 255}, clBlack, clRed);
+    const QImage one = RenderGradient(*matrix, TRange{0, 255}, clBlack, clRed);
     ASSERT_EQ(one.size(), QSize(10, 7));
     EXPECT_EQ(qRed(one.pixel(5, 0)), 240);
     EXPECT_EQ(qRed(one.pixel(4, 0)), 0);
 
     // Blocks of 3 x 3 and the part blocks at the right and bottom edges.
-    const QImage third = RenderGradient(*matrix, {0, 255}, clBlack, clRed, 3);
+    const QImage third = RenderGradient(*matrix, TRange{0, 255}, clBlack, clRed, 3);
     ASSERT_EQ(third.size(), QSize(4, 3));
     const int expected[3][4] = {{80, 240 * 5 / 9, 80, 80}, {0, 240 * 2 / 8, 0, 0}, {0, 80, 0, 0}};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 4; ++x)
             EXPECT_NEAR(qRed(third.pixel(x, y)), expected[y][x], 1) << x << ", " << y;
     }
+    // Without a range, that of the finite samples, the gap left out.
+    for (const int step : {1, 3})
+        EXPECT_EQ(RenderGradient(*matrix, std::nullopt, clBlack, clRed, step),
+                  RenderGradient(*matrix, TRange{0, 240}, clBlack, clRed, step))
+            << step;
 }
 
 } // namespace
