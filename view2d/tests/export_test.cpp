@@ -35,6 +35,29 @@ TEST(Gradient, EachPixelOfASmallerPictureIsTheMeanOfItsBlock)
         EXPECT_EQ(RenderGradient(*matrix, std::nullopt, clBlack, clRed, step),
                   RenderGradient(*matrix, TRange{0, 240}, clBlack, clRed, step))
             << step;
+
+    // Stored as 16-bit integers on a falling scale, the same heights give the same picture.
+    const auto lines = [](int x, int y) { return x == 5 || y == 2 ? 240.0 : 0.0; };
+    const auto field16 = test::MakeMatrix({10, 7, lines, dt2s});
+    TPZRMatrixData integers(field16);
+    TSPMMatrixMinInfo info = integers->GetSPMMatrixMinInfo();
+    info.Z.Scale = -0.5F;
+    info.Z.StartPoint = 100;
+    ASSERT_TRUE(integers->SetSPMMatrixMinInfo(info));
+    for (int y = 0; y < 7; ++y) {
+        std::vector<double> row(10);
+        for (int x = 0; x < 10; ++x)
+            row[x] = lines(x, y);
+        integers->WriteRow(y, row);
+    }
+    const QImage reals =
+        RenderGradient(*TPZRMatrixData(test::MakeMatrix({10, 7, lines})), std::nullopt, clBlack, clRed, 3);
+    const QImage scaled = RenderGradient(*integers, std::nullopt, clBlack, clRed, 3);
+    ASSERT_EQ(scaled.size(), reals.size());
+    for (int y = 0; y < reals.height(); ++y) {
+        for (int x = 0; x < reals.width(); ++x)
+            EXPECT_NEAR(qRed(scaled.pixel(x, y)), qRed(reals.pixel(x, y)), 1) << x << ", " << y;
+    }
 }
 
 } // namespace
