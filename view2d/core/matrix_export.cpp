@@ -79,13 +79,15 @@ QImage RenderGradient(const TPMatrixDataBase& matrix, std::optional<TRange> rang
                     double sum = 0;
                     double low = lowest;
                     double high = highest;
+#pragma omp simd reduction(+ : sum) reduction(min : low) reduction(max : high)
                     for (int x = first; x < end; ++x) {
                         const auto value = static_cast<double>(row[x]);
                         sum += value;
                         low = std::min(low, value);
                         high = std::max(high, value);
                     }
-                    // A sample that is not finite spoils the sum, which is then made of the others.
+                    // A sample that is not finite spoils the sum, and maybe the ends, which are then made of the
+                    // others.
                     int count = end - first;
                     if (!std::isfinite(sum)) {
                         sum = 0;
