@@ -7,11 +7,13 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 namespace zr::host {
 namespace {
@@ -156,6 +158,24 @@ TEST_F(HostWindow, GivesAWindowItsSizeAndKeepsItsAspectWhenFittedOrDragged)
     EXPECT_TRUE(room.contains(large->parentWidget()->geometry()));
     EXPECT_EQ(large->parentWidget()->width(), room.width());
     EXPECT_EQ(large->height(), large->width() / 2);
+}
+
+TEST_F(HostWindow, ScrollsByTheSameFewLinesANotchWhateverTheWindowsSize)
+{
+    TWideView* view = Show(A, &OwnerA);
+    auto& area = Find<QMdiArea>("WindowArea");
+    QScrollBar& bar = *area.verticalScrollBar();
+    for (const int width : {3000, 12000}) {
+        view->SetClientSize({width, width / 2});
+        test::Settle();
+        bar.setValue(0);
+        const QPoint at = area.viewport()->rect().center();
+        QWheelEvent notch(at, area.viewport()->mapToGlobal(at), {}, {0, -QWheelEvent::DefaultDeltasPerStep},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area.viewport(), &notch);
+        EXPECT_EQ(bar.value(), QApplication::wheelScrollLines() * bar.singleStep()) << width;
+        EXPECT_LE(bar.singleStep(), 20) << width;
+    }
 }
 
 TEST_F(HostWindow, MovesTheActivationOnAndTellsTheOthersWhenAWindowCloses)

@@ -13,6 +13,29 @@
 
 namespace zr::host {
 
+namespace {
+
+/// A scroll bar of the area whose line, a wheel notch's share, stays a few pixels whatever the windows' size: the
+/// area would otherwise make it a twentieth of all its windows, so that a notch over a large image at 100 % jumps
+/// hundreds of rows and draws them all.
+class TSteadyScrollBar final : public QScrollBar {
+public:
+    /// As the style's default line of a list or a scrolled area.
+    static constexpr int Line = 20;
+
+    explicit TSteadyScrollBar(Qt::Orientation orientation) : QScrollBar(orientation) { setSingleStep(Line); }
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change == SliderStepsChange && singleStep() != Line)
+            setSingleStep(Line); // comes back here once, with the line as it should be
+        QScrollBar::sliderChange(change);
+    }
+};
+
+} // namespace
+
 TWindowArea::TWindowArea(TActiveData& active, const TDataSetManager& dataSets)
     : FActive(active), FClickWatcher([this](const QObject& receiver, const QEvent& event) {
           if (event.type() == QEvent::MouseButtonPress && receiver.isWidgetType())
@@ -22,6 +45,8 @@ TWindowArea::TWindowArea(TActiveData& active, const TDataSetManager& dataSets)
 {
     setObjectName("WindowArea");
     setBackground(QColor(0xB4, 0xBC, 0xC4));
+    setHorizontalScrollBar(new TSteadyScrollBar(Qt::Horizontal));
+    setVerticalScrollBar(new TSteadyScrollBar(Qt::Vertical));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QMdiArea::subWindowActivated, this, &TWindowArea::ToolkitActivated);

@@ -1,13 +1,12 @@
 #include "platform/data/vrx_format.h"
 
+#include "platform/data/checksum.h"
 #include "platform/system/memory_block.h"
 #include "platform/system/progress.h"
 #include "platform/system/safe_file.h"
 
 #include <QBuffer>
 #include <QFile>
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -23,10 +22,7 @@ constexpr std::uint32_t Version = 1;
 
 std::uint32_t ExtendChecksum(std::uint32_t checksum, QByteArrayView bytes)
 {
-    // zlib takes a null pointer as a request for the initial value.
-    if (bytes.isEmpty())
-        return checksum;
-    return static_cast<std::uint32_t>(crc32_z(checksum, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    return ExtendCrc32(checksum, std::as_bytes(std::span(bytes.data(), static_cast<std::size_t>(bytes.size()))));
 }
 
 /// Sends the blocks to the device as they are, without a copy of the whole file.

@@ -66,7 +66,11 @@ IH<IZRDataField> MakeLevelField(IZRDataField& field, TMeanPyramid& pyramid, int 
     info.Y.StartPoint += static_cast<float>((step - 1) * info.Y.Scale / 2);
     info.X.Scale *= static_cast<float>(step);
     info.Y.Scale *= static_cast<float>(step);
-    info.DataType = dt8r;
+    // The means are kept as floats of the heights, which a float field on a plain scale holds as they are.
+    info.DataType = dt4r;
+    info.Z.Scale = 1;
+    info.Z.StartPoint = 0;
+    info.Z.Deskew = 0;
 
     const IH<TZRDataSet> dataSet = TZRDataSet::Create();
     TPZRMatrixData made(TPMatrixDataBase::CreateZRMatrixData(dataSet, field.GetTypeName(), field.GetName(), info));

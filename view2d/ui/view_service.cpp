@@ -22,8 +22,7 @@ void DrawFieldPreview(TFieldPreviewRecord& record)
     // so that every pixel between is blended in.
     const QSize preview = record.Bitmap->size().expandedTo({1, 1});
     const int step = std::max(std::min(matrix->GetNx() / preview.width(), matrix->GetNy() / preview.height()), 1);
-    const QImage picture =
-        RenderGradient(*matrix, matrix->GetRange().value_or(TRange{}), record.BottomColor, record.TopColor, step);
+    const QImage picture = RenderGradient(*matrix, std::nullopt, record.BottomColor, record.TopColor, step);
     if (picture.size() == record.Bitmap->size()) {
         *record.Bitmap = picture;
         record.Done = true;
