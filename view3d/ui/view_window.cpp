@@ -45,7 +45,8 @@ TFView3D::TFView3D(IZRClass* wrapper, TF3DProperties& propertiesPage)
     ConnectPanel();
     BuildPopupMenu();
     FStillTimer.setInterval(0);
-    connect(&FStillTimer, &QTimer::timeout, this, [this] { PaintStillPart(FPartCells); });
+    // The first part follows the quick picture before the events that came in meanwhile, so it is a small one.
+    connect(&FStillTimer, &QTimer::timeout, this, [this] { PaintStillPart(FStillBegun ? FPartCells : LeastCells); });
     SetClientSize(InitialSize);
 
     if (!OpenGL->Context().MakeCurrent()) {
