@@ -18,31 +18,62 @@ bool Covers(TRange outer, TRange inner)
     return inner.Min >= outer.Min && inner.Max <= outer.Max;
 }
 
-/// `value` must be far below 2^63.
-std::int64_t Nearest(double value)
+/// The integer nearest to `value`, halves away from 0, as a `To`, which holds it. A narrow `To` goes through 32
+/// bits, which vector registers convert to, a wide one through 64.
+template <class To>
+To Nearest(double value)
 {
-    return static_cast<std::int64_t>(value + std::copysign(0.5, value));
+    using TWide = std::conditional_t<sizeof(To) < sizeof(std::int32_t), std::int32_t, std::int64_t>;
+    return static_cast<To>(static_cast<TWide>(value + std::copysign(0.5, value)));
 }
 
-/// Whether every finite sample is whole. From 2^(digits - 1) on every value is whole; below, a value is whole when
-/// it comes back from an integer the same. Without a branch or a call for each sample, the loop vectorises.
+/// Writes `convert` of each sample, held within `range` (NaN at its lowest), to `target`. Without a branch or a call
+/// for each sample, the loop vectorises.
+template <class From, class To, class Convert>
+void TransformHeld(std::span<const From> source, std::span<To> target, TRange range, Convert convert)
+{
+    const From* const from = source.data();
+    To* const to = target.data();
+    const auto count = std::ssize(source);
+#pragma omp simd
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const double sample = static_cast<double>(from[i]);
+        const double upper = range.Max < sample ? range.Max : sample;
+        to[i] = convert(sample > range.Min ? upper : range.Min);
+    }
+}
+
+/// The lowest and the highest finite sample (0 to 0 without one), and whether every finite sample is whole, in one
+/// pass. From 2^(digits - 1) on every value is whole. Below, adding 2^(digits - 1) leaves no bits for a fraction, so
+/// that taking it away again gives the nearest whole value, exactly. Without a branch, a call or a conversion for
+/// each sample, the loop vectorises.
 template <class T>
-bool AllWhole(std::span<const T> samples)
+std::pair<TRange, bool> RangeAndWholeness(std::span<const T> samples)
 {
     if constexpr (std::is_integral_v<T>) {
-        return true;
+        return {FiniteRange(samples).value_or(TRange{}), true};
     } else {
-        using TWhole = std::conditional_t<sizeof(T) <= sizeof(std::int32_t), std::int32_t, std::int64_t>;
-        constexpr T allWhole = static_cast<T>(TWhole{1} << (std::numeric_limits<T>::digits - 1));
+        constexpr T allWhole = T{1} / std::numeric_limits<T>::epsilon();
         const T* const all = samples.data();
         const auto count = std::ssize(samples);
-        int fractions = 0;
-#pragma omp simd reduction(| : fractions)
+        T low = std::numeric_limits<T>::max();
+        T high = std::numeric_limits<T>::lowest();
+        // The largest distance from a whole value, which NaN and infinity do not have.
+        T largest = 0;
+#pragma omp simd reduction(min : low) reduction(max : high, largest)
         for (std::ptrdiff_t i = 0; i < count; ++i) {
-            const T sample = std::abs(all[i]) < allWhole ? all[i] : T{0};
-            fractions |= static_cast<T>(static_cast<TWhole>(sample)) != sample;
+            const T value = all[i];
+            low = value < low ? value : low;
+            high = value > high ? value : high;
+            const T magnitude = std::abs(value);
+            const T sample = magnitude < allWhole ? magnitude : T{0};
+            const T fraction = std::abs(sample - ((sample + allWhole) - allWhole));
+            largest = fraction > largest ? fraction : largest;
         }
-        return fractions == 0;
+        // NaN fails both comparisons; infinities are rare enough to be worth a second, slower pass.
+        const bool finite = low <= high && std::isfinite(low) && std::isfinite(high);
+        const TRange range = finite ? TRange{low, high} : FiniteRange(samples).value_or(TRange{});
+        return {range, largest == 0};
     }
 }
 
@@ -95,12 +126,11 @@ template <class From, class To>
 bool ConvertToInteger(TSPMAxisInfo& axis, std::span<const From> source, std::span<To> target)
 {
     constexpr TRange limits{std::numeric_limits<To>::min(), std::numeric_limits<To>::max()};
-    const TRange range = FiniteRange(source).value_or(TRange{});
-    const auto held = [range](double sample) { return sample > range.Min ? std::min(sample, range.Max) : range.Min; };
+    const auto [range, whole] = RangeAndWholeness(source);
 
-    if (const auto shift = AllWhole(source) ? ExactShift(axis, range, limits) : std::nullopt) {
-        std::ranges::transform(source, target.begin(),
-                               [&](From sample) { return static_cast<To>(held(sample) - *shift); });
+    if (const auto shift = whole ? ExactShift(axis, range, limits) : std::nullopt) {
+        TransformHeld(source, target, range,
+                      [shift = *shift](double sample) { return static_cast<To>(sample - shift); });
         axis.Deskew = static_cast<float>(axis.Deskew + *shift);
         return true;
     }
@@ -112,8 +142,8 @@ bool ConvertToInteger(TSPMAxisInfo& axis, std::span<const From> source, std::spa
     if (!to)
         return false;
     const double perStep = 1.0 / to->Scale;
-    std::ranges::transform(source, target.begin(), [&, start = to->StartPoint, deskew = to->Deskew](From sample) {
-        return static_cast<To>(Nearest((AxisIndexToValue(from, held(sample)) - start) * perStep - deskew));
+    TransformHeld(source, target, range, [&, start = to->StartPoint, deskew = to->Deskew](double sample) {
+        return Nearest<To>((AxisIndexToValue(from, sample) - start) * perStep - deskew);
     });
     axis = *to;
     return true;

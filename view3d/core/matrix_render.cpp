@@ -89,24 +89,25 @@ void TMatrix3DRender::LoadHeights(const TPZRMatrixData& matrix)
     auto heights = TPMatrixDataBase::ConvertZRMatrixData<std::int16_t>(header, matrix->GetSamples());
     // Heights that cannot be converted lie flat.
     heights.resize(std::size_t{header.Nx} * header.Ny);
-    // Under a negative scale the largest sample is the lowest point. Unlike negation, the complement cannot overflow.
-    if (header.Z.Scale < 0)
-        std::ranges::transform(heights, heights.begin(), [](int height) { return static_cast<std::int16_t>(~height); });
-
-    int lowest = std::numeric_limits<std::int16_t>::max();
-    int highest = std::numeric_limits<std::int16_t>::min();
-    const std::int16_t* const all = heights.data();
+    // Under a negative scale the largest sample is the lowest point. Unlike negation, the complement (all bits
+    // flipped) cannot overflow. It is taken in the pass that finds the range, whose 16-bit figures keep the loop in
+    // the narrowest vector instructions.
+    const auto flip = static_cast<std::int16_t>(header.Z.Scale < 0 ? -1 : 0);
+    std::int16_t lowest = std::numeric_limits<std::int16_t>::max();
+    std::int16_t highest = std::numeric_limits<std::int16_t>::min();
+    std::int16_t* const all = heights.data();
     const std::ptrdiff_t count = std::ssize(heights);
 #pragma omp simd reduction(min : lowest) reduction(max : highest)
     for (std::ptrdiff_t i = 0; i < count; ++i) {
-        lowest = std::min<int>(lowest, all[i]);
-        highest = std::max<int>(highest, all[i]);
+        const auto height = static_cast<std::int16_t>(all[i] ^ flip);
+        all[i] = height;
+        lowest = height < lowest ? height : lowest;
+        highest = height > highest ? height : highest;
     }
     const int middle = (lowest + highest) / 2;
-    std::int16_t* const centred = heights.data();
 #pragma omp simd
     for (std::ptrdiff_t i = 0; i < count; ++i)
-        centred[i] = static_cast<std::int16_t>(centred[i] - middle);
+        all[i] = static_cast<std::int16_t>(all[i] - middle);
     FZRange = highest - lowest;
     FZBase = lowest - middle;
     FScale = TSurfaceScale(header, FZRange);

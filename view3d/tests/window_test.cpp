@@ -114,6 +114,12 @@ TEST_F(View3D, ALargeStillFrameComesInPartsAfterAQuickPicture)
     IZRDataField* field = AddMatrix(
         {.Nx = 1024, .Ny = 1024, .Height = [](int x, int y) { return std::sin(x / 9.0) * std::cos(y / 13.0); }});
     TOpenGLPanel& panel = Open(field);
+    // The heights come after the window's first frame, in turns of the event loop of their own.
+    const auto shown = [&] {
+        const QImage& picture = panel.Picture();
+        return picture.pixel(picture.rect().center()) != picture.pixel(0, 0);
+    };
+    ASSERT_TRUE(WaitFor(shown));
     const QImage quick = panel.Picture();
     // An output finishes the frame at once, and the screen shows it too.
     ExpectFile(Path("view.bmp"));

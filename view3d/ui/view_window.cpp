@@ -2,6 +2,7 @@
 
 #include "framework/form_wrapper.h"
 #include "framework/module.h"
+#include "platform/data/matrix_data.h"
 #include "platform/system/numbers.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/named.h"
@@ -44,14 +45,18 @@ TFView3D::TFView3D(IZRClass* wrapper, TF3DProperties& propertiesPage)
     ConnectPanel();
     BuildPopupMenu();
     FStillTimer.setInterval(0);
-    connect(&FStillTimer, &QTimer::timeout, this, [this] { PaintStillPart(FPartCells); });
+    // The first part follows the quick picture before the events that came in meanwhile, so it is a small one.
+    connect(&FStillTimer, &QTimer::timeout, this, [this] { PaintStillPart(FStillBegun ? FPartCells : LeastCells); });
     SetClientSize(InitialSize);
 
     if (!OpenGL->Context().MakeCurrent()) {
         ShowError("The 3D view cannot be opened: OpenGL is not available on this display.");
         throw TCancelled();
     }
-    FRender.SetData(CurrentField(), nullptr);
+    const TPZRMatrixData matrix(CurrentField());
+    FHeightsPending = matrix && std::int64_t{matrix->GetNx()} * matrix->GetNy() > CellsAtOnce;
+    if (!FHeightsPending)
+        FRender.SetData(CurrentField(), nullptr);
     ShowCaption();
     ApplyViewSettings();
 }
@@ -109,6 +114,7 @@ void TFView3D::FormDestroy()
     if (FPropertiesPage.View() == this)
         FPropertiesPage.SetView(nullptr);
     StopStillFrame();
+    FHeightsPending = false;
     PopupMenu->close();
     FRender.SetData(nullptr, nullptr);
 }
@@ -123,12 +129,26 @@ void TFView3D::HandleEvent(int event, void* a, void*)
 
 void TFView3D::DataChanged()
 {
+    FHeightsPending = false;
     FRender.SetData(CurrentField(), nullptr);
     FRender.SetSkin(nullptr);
     ShowCaption();
     OpenGL->Redraw();
     if (FPropertiesPage.View() == this)
         FPropertiesPage.UpdateControls();
+}
+
+bool TFView3D::LoadPendingHeights()
+{
+    if (!std::exchange(FHeightsPending, false))
+        return false;
+    FRender.SetData(CurrentField(), nullptr);
+    FRender.SetSkin(nullptr);
+    // The frame, too, waits for the events that came in meanwhile.
+    QTimer::singleShot(0, OpenGL, &TOpenGLPanel::Redraw);
+    if (FPropertiesPage.View() == this)
+        FPropertiesPage.UpdateControls();
+    return true;
 }
 
 void TFView3D::PaletteChanged(IZRClass* palette)
@@ -140,12 +160,15 @@ void TFView3D::PaletteChanged(IZRClass* palette)
 QImage TFView3D::DrawPictureAt(double ratio)
 {
     const QScopedValueRollback whole(FWholeFrames, true);
+    if (LoadPendingHeights())
+        OpenGL->Redraw();
     FinishStillFrame();
     return ratio <= devicePixelRatioF() ? OpenGL->Picture() : OpenGL->PictureAt(ratio);
 }
 
 QStringList TFView3D::ReportLines()
 {
+    LoadPendingHeights();
     QStringList lines = TViewForm::ReportLines();
     if (const IZRDataField* skin = FRender.ColorMapField())
         lines.append("Skin: " + skin->GetDisplayName());
@@ -156,6 +179,8 @@ void TFView3D::OpenGLPaint()
 {
     // This frame takes the place of one that is being drawn in parts.
     StopStillFrame();
+    if (FHeightsPending)
+        QTimer::singleShot(0, this, &TFView3D::LoadPendingHeights);
     FFrameTime.start();
     FRender.FPixelRatio = OpenGL->RenderRatio();
     if (FRender.FMoving) {
@@ -276,6 +301,7 @@ TColor TFView3D::PaletteBarGetBarColor(double position) const
 
 void TFView3D::OpenGLMouseDown(const QMouseEvent* event)
 {
+    LoadPendingHeights();
     if (event->button() == Qt::LeftButton)
         FDragPoint = event->pos();
     FPopupShown = false;

@@ -47,6 +47,8 @@ private:
     void BuildPopupMenu();
     void ShowCaption();
     void DataChanged();
+    /// Gives the renderer the field's heights, if they are still to come; true if they were.
+    bool LoadPendingHeights();
     void PaletteChanged(IZRClass* palette);
 
     void OpenGLPaint();
@@ -92,6 +94,12 @@ private:
     bool FPopupShown = false;
     /// Since the frame on the screen was begun.
     QElapsedTimer FFrameTime;
+
+    /// The heights of a field of more samples than `CellsAtOnce` reach the renderer in a turn of the event loop of
+    /// their own, begun by the window's first frame (of the background alone), and the frame of the heights comes
+    /// in a turn after that, so that neither the window's setup, nor the conversion, nor the first picture holds
+    /// the window back with another. Whatever needs the heights before then loads them at once.
+    bool FHeightsPending = false;
 
     /// A still frame of more cells than `CellsAtOnce` is drawn in parts, from this timer, with events handled
     /// between them. A picture of at most `PreviewCells` shows until it is whole.

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numeric>
 
 namespace zr {
 namespace {
@@ -90,6 +91,17 @@ TEST_F(MatrixData, ConversionKeepsTheHeights)
         ASSERT_TRUE(matrix->SetMatrixDataType(each.To));
         EXPECT_EQ(matrix->GetMatrixDataType(), each.To);
         EXPECT_THAT(matrix->ReadValues(), Pointwise(DoubleNear(each.Tolerance), heights));
+    }
+
+    // Long enough for the vector loops: a single fraction far in among whole heights is seen.
+    for (const TDataType from : {dt4r, dt8r}) {
+        std::vector<double> raw(300);
+        std::iota(raw.begin(), raw.end(), -150.0);
+        raw[211] += 0.5;
+        TPZRMatrixData matrix = Make(3, from, raw);
+        const std::vector<double> heights = matrix->ReadValues();
+        ASSERT_TRUE(matrix->SetMatrixDataType(dt2s));
+        EXPECT_THAT(matrix->ReadValues(), Pointwise(DoubleNear(0.01), heights)) << from;
     }
 }
 
