@@ -87,15 +87,27 @@ void OpenSameName(benchmark::State& state)
 }
 BENCHMARK(OpenSameName)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+/// Times readings of `text` after one that is not timed, which gets the fresh memory pages for the samples, so
+/// that every timed reading finds the pages that the one before it gave back.
+void TimeTextReadings(benchmark::State& state, const QByteArray& text)
+{
+    benchmark::DoNotOptimize(ReadFieldsFromText(text, *TZRDataSet::Create(), {}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadFieldsFromText(text, *TZRDataSet::Create(), {}));
+}
+
+/// The readings that the text cases of 4096 x 4096 values are timed over, the same for each so that they compare.
+constexpr int LargeTextReadings = 4;
+
 void DecodeText(benchmark::State& state)
 {
     QBuffer text;
     text.open(QIODevice::WriteOnly);
     WriteFieldsAsText(std::array{Surface(state)->GetField()}, text);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadFieldsFromText(text.data(), *TZRDataSet::Create(), {}));
+    TimeTextReadings(state, text.data());
 }
-BENCHMARK(DecodeText)->Arg(1024)->Arg(4096);
+BENCHMARK(DecodeText)->Arg(1024);
+BENCHMARK(DecodeText)->Arg(4096)->Iterations(LargeTextReadings);
 
 /// File > Save as of the surface as text, as its float samples or as 16-bit samples, into which the
 /// heights are spread with a scale that is no round number, so that each height takes all a double's digits.
@@ -129,10 +141,9 @@ void DecodeTextMetres(benchmark::State& state)
     QBuffer text;
     text.open(QIODevice::WriteOnly);
     WriteFieldsAsText(std::array{matrix->GetField()}, text);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadFieldsFromText(text.data(), *TZRDataSet::Create(), {}));
+    TimeTextReadings(state, text.data());
 }
-BENCHMARK(DecodeTextMetres)->Arg(4096);
+BENCHMARK(DecodeTextMetres)->Arg(4096)->Iterations(LargeTextReadings);
 
 } // namespace
 

@@ -41,9 +41,9 @@ FIGURES = [
     ("ZoomedOut/4096", "ZoomedOut/4096", "Pass/4096", 1, "passes"),
     ("Wheel/4096", "Wheel/4096", "Pass/4096", 1.5, "passes"),
     ("LevelCommand/4096", "LevelCommand/4096", "Pass/4096", 30, "passes"),
-    ("DecodeText/4096", "DecodeText/4096", "Pass/4096", 12, "passes"),
+    ("DecodeText/4096", "DecodeText/4096/iterations:4", "Pass/4096", 12, "passes"),
     ("ExportText/4096, 16-bit against float", "ExportText/dt2s/4096", "ExportText/dt4r/4096", 1, "times"),
-    ("DecodeTextMetres/4096 against DecodeText/4096", "DecodeTextMetres/4096", "DecodeText/4096", 1.2, "times"),
+    ("DecodeTextMetres/4096 against DecodeText/4096", "DecodeTextMetres/4096/iterations:4", "DecodeText/4096/iterations:4", 1.2, "times"),
     ("OpenSameName/20000", "OpenSameName/20000", "Pass/1024", 100, "passes"),
     ("OpenSameName/20000 against OpenSameName/5000", "OpenSameName/20000", "OpenSameName/5000", 5, "times"),
 ]

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace zr::text_syntax {
@@ -151,6 +153,9 @@ void ReadCells(const TRowText& row, std::span<T> cells, int decimalShift, Quick 
     const auto isBlank = [](char character) { return character == ' ' || character == '\t'; };
     const char* at = row.Text.data();
     const char* const end = at + row.Text.size();
+    // Every word that starts before the row's last blank has a blank after it, which ends its scans.
+    const auto fromEnd = std::find_if(row.Text.rbegin(), row.Text.rend(), isBlank);
+    const char* const lastBlank = fromEnd == row.Text.rend() ? at : std::to_address(fromEnd.base()) - 1;
     std::size_t count = 0;
     for (;; ++count) {
         while (at != end && isBlank(*at))
@@ -158,7 +163,9 @@ void ReadCells(const TRowText& row, std::span<T> cells, int decimalShift, Quick 
         if (at == end)
             break;
         T value = 0;
-        if (const char* const after = quick(at, end, value)) {
+        const char* const after =
+            at < lastBlank ? quick(at, end, value, std::true_type{}) : quick(at, end, value, std::false_type{});
+        if (after) {
             at = after;
         } else {
             const std::string_view word(at, std::find_if(at, end, isBlank));
@@ -185,17 +192,18 @@ void ReadCells(const TRowText& row, std::span<T> cells, int decimalShift, Quick 
 
 void ReadRow(const TRowText& row, std::span<double> cells, int decimalShift)
 {
-    ReadCells(row, cells, decimalShift, [decimalShift](const char* at, const char* end, double& value) {
-        return QuickNumber(at, end, decimalShift, value);
-    });
+    ReadCells(row, cells, decimalShift,
+              [decimalShift](const char* at, const char* end, double& value, auto blankAhead) {
+                  return QuickNumber<blankAhead()>(at, end, decimalShift, value);
+              });
 }
 
 void ReadRow(const TRowText& row, std::span<float> cells)
 {
     // A whole number of up to 7 digits is a float exactly; anything else is converted from its text.
-    ReadCells(row, cells, 0, [](const char* at, const char* end, float& value) -> const char* {
+    ReadCells(row, cells, 0, [](const char* at, const char* end, float& value, auto blankAhead) -> const char* {
         double whole = 0;
-        const char* const after = QuickNumber(at, end, 0, whole);
+        const char* const after = QuickNumber<blankAhead()>(at, end, 0, whole);
         if (!after || std::abs(whole) >= 1e7 || whole != std::trunc(whole))
             return nullptr;
         value = static_cast<float>(whole);

@@ -46,24 +46,27 @@ std::optional<double> ParseCell(std::string_view word, int decimalShift = 0);
 /// Reads the number at `at` the quick way, with `decimalShift` as in `ParseCell`, where that can be
 /// done exactly: up to 15 digits with "." or "," and an exponent that keeps the value within 10^±22 of
 /// them, which is one exact product or quotient. Answers where the number ends, which is `end` or a
-/// blank, or null.
+/// blank, or null. With `BlankAhead` the caller knows that a blank lies between `at` and `end`, which
+/// stops every scan below, so that no character has to be compared with `end` as well.
+template <bool BlankAhead = false>
 inline const char* QuickNumber(const char* at, const char* end, int decimalShift, double& value)
 {
+    const auto more = [end](const char* place) { return BlankAhead || place != end; };
     constexpr std::uint64_t exactLimit = std::uint64_t{1} << 53;
     static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr int largestPower = std::size(powers) - 1;
-    const bool negative = at != end && *at == '-';
+    const bool negative = more(at) && *at == '-';
     at += negative;
     std::uint64_t mantissa = 0;
     int exponent = decimalShift;
     const char* const first = at;
-    for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
+    for (; more(at) && static_cast<unsigned char>(*at - '0') < 10; ++at)
         mantissa = mantissa * 10 + static_cast<unsigned char>(*at - '0');
     auto count = at - first;
     // A whole number that a blank or the end follows, the most common cell of all, needs none of the
     // checks for a fraction and an exponent below.
-    if (count != 0 && count <= 15 && (at == end || *at == ' ' || *at == '\t')) {
+    if (count != 0 && count <= 15 && (!more(at) || *at == ' ' || *at == '\t')) {
         const auto magnitude = static_cast<double>(mantissa);
         if (decimalShift == 0) {
             value = negative ? -magnitude : magnitude;
@@ -75,9 +78,9 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
             return at;
         }
     }
-    if (at != end && (*at == '.' || *at == ',')) {
+    if (more(at) && (*at == '.' || *at == ',')) {
         const char* const fraction = ++at;
-        for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
+        for (; more(at) && static_cast<unsigned char>(*at - '0') < 10; ++at)
             mantissa = mantissa * 10 + static_cast<unsigned char>(*at - '0');
         exponent -= static_cast<int>(at - fraction);
         count += at - fraction;
@@ -85,14 +88,14 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
     // More digits might not fit the exact mantissa, or even wrap it.
     if (count == 0 || count > 15)
         return nullptr;
-    if (at != end && (*at == 'e' || *at == 'E')) {
+    if (more(at) && (*at == 'e' || *at == 'E')) {
         ++at;
-        const bool below = at != end && *at == '-';
-        at += below || (at != end && *at == '+');
+        const bool below = more(at) && *at == '-';
+        at += below || (more(at) && *at == '+');
         // Unsigned, so that the digits of a long exponent wrap harmlessly before it is left to the careful reading.
         unsigned written = 0;
         const char* const digits = at;
-        for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
+        for (; more(at) && static_cast<unsigned char>(*at - '0') < 10; ++at)
             written = written * 10 + static_cast<unsigned char>(*at - '0');
         if (at == digits || at - digits > 4)
             return nullptr;
@@ -103,7 +106,7 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
     const auto magnitude = static_cast<double>(mantissa);
     value = exponent < 0 ? magnitude / powers[-exponent] : magnitude * powers[exponent];
     value = negative ? -value : value;
-    return at == end || *at == ' ' || *at == '\t' ? at : nullptr;
+    return !more(at) || *at == ' ' || *at == '\t' ? at : nullptr;
 }
 
 /// The power of ten that `factor` is, if it is one.
