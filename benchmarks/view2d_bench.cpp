@@ -192,17 +192,23 @@ void LevelCommand(benchmark::State& state)
 }
 BENCHMARK(LevelCommand)->Arg(4096)->Unit(benchmark::kMillisecond);
 
+/// Shows a lit view of a `size` x `size` field at `zoom`, painted, and gives its picture.
+TGQMatrixImage& ShowLitView(test::TTestBed& bed, int size, const char* zoom)
+{
+    IZRDataField* field = bed.AddMatrix({size, size});
+    bed.Service<IView2DServiceObject>().ShowView(field);
+    bed.Trigger(QString("View/Zoom/") + zoom);
+    PaintActiveWindow(bed);
+    return bed.Find<TGQMatrixImage>("GQMatrixImage");
+}
+
 /// The lit view of the field at 25 %, once shown: painted whole from its means, lit already, as an export of the
 /// view or an uncovered window paints it. With `relit`, the level of means is lit anew first, as after a change of
 /// the light or the palette.
 void TimeZoomedOut(benchmark::State& state, bool relit)
 {
     test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
-    IZRDataField* field = bed.AddMatrix({SizeOf(state), SizeOf(state)});
-    bed.Service<IView2DServiceObject>().ShowView(field);
-    bed.Trigger("View/Zoom/25%");
-    PaintActiveWindow(bed);
-    auto& image = bed.Find<TGQMatrixImage>("GQMatrixImage");
+    TGQMatrixImage& image = ShowLitView(bed, SizeOf(state), "25%");
     for (auto _ : state) {
         if (relit)
             image.Recolor();
@@ -227,11 +233,7 @@ BENCHMARK(ZoomedOutRelit)->Arg(4096)->Unit(benchmark::kMillisecond);
 void Wheel(benchmark::State& state)
 {
     test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
-    IZRDataField* field = bed.AddMatrix({SizeOf(state), SizeOf(state)});
-    bed.Service<IView2DServiceObject>().ShowView(field);
-    bed.Trigger("View/Zoom/100%");
-    PaintActiveWindow(bed);
-    auto& image = bed.Find<TGQMatrixImage>("GQMatrixImage");
+    TGQMatrixImage& image = ShowLitView(bed, SizeOf(state), "100%");
     auto* area = bed.Host().MainWindow()->findChild<QMdiArea*>();
     const auto turn = [area](int degrees) {
         const QPoint at = area->viewport()->rect().center();

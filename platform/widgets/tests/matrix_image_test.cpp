@@ -89,15 +89,21 @@ TEST(MatrixImage, ColoursOnlyWhatChangedAndPaintsABurstOnce)
     EXPECT_EQ(image.PixelColor(image.DataToPixel({3.5, 2.5})).Red(), 200);
 }
 
-TEST(MatrixImage, ColoursWhatShowsInAScrolledAreaAndKeepsIt)
+/// Shows `image` in a scroll area of 300 x 200 pixels, which takes it over, and waits until it is painted.
+void ShowScrolled(QScrollArea& area, QWidget* image)
 {
-    auto* image = new TRedImage(2000, 2000, {2000, 2000});
-    QScrollArea area;
     area.setWidget(image);
     area.resize(300, 200);
     area.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
     test::Settle();
+}
+
+TEST(MatrixImage, ColoursWhatShowsInAScrolledAreaAndKeepsIt)
+{
+    auto* image = new TRedImage(2000, 2000, {2000, 2000});
+    QScrollArea area;
+    ASSERT_NO_FATAL_FAILURE(ShowScrolled(area, image));
     // What shows, give or take a tile of 64 samples all round.
     EXPECT_GT(image->Colored, 300 * 200 / 2);
     EXPECT_LT(image->Colored, 430 * 330);
@@ -123,11 +129,7 @@ TEST(MatrixImage, AScrollDrawsOnlyTheStripThatCameIntoView)
     std::vector<QRect> drawn;
     image->OnDrawBuffer = [&](QPainter& painter) { drawn.push_back(painter.clipBoundingRect().toAlignedRect()); };
     QScrollArea area;
-    area.setWidget(image);
-    area.resize(300, 200);
-    area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
-    test::Settle();
+    ASSERT_NO_FATAL_FAILURE(ShowScrolled(area, image));
     for (const int by : {60, -40}) {
         const QRect before = image->visibleRegion().boundingRect();
         drawn.clear();
