@@ -416,6 +416,10 @@ TEST(TextFormat, ReadsEachNumberIntoItsStoredTypeOnce)
     EXPECT_EQ(TPZRMatrixData(back->FieldAt(0, 0))->GetXAxis().Scale, -1e38F);
     const IH<TZRDataSet> offset = FromText("# Width: 2 nm\n# X offset: -1.5 \xC2\xB5m\n1 2\n");
     EXPECT_EQ(TPZRMatrixData(offset->FieldAt(0, 0))->GetXAxis().StartPoint, -1500);
+    // A bare offset is in the unit that the width is written in.
+    const IH<TZRDataSet> bare = FromText("# Width: 20 \xC3\x85\n# X offset: -5\n# Y offset: 7\n1 2\n");
+    EXPECT_EQ(TPZRMatrixData(bare->FieldAt(0, 0))->GetXAxis().StartPoint, -0.5F);
+    EXPECT_EQ(TPZRMatrixData(bare->FieldAt(0, 0))->GetYAxis().StartPoint, 7);
 }
 
 TEST(TextFormat, ReportsTheLineAndAddsNothing)
