@@ -134,7 +134,8 @@ QString Visible(const QString& text)
     for (const QChar character : text) {
         if (character == u'\t')
             shown += u"\\t";
-        else if (character.isPrint() || character == u' ')
+        // A space other than the blank, such as a no-break space, would pass for one, so it is escaped too.
+        else if (character == u' ' || (character.isPrint() && !character.isSpace()))
             shown += character;
         else
             shown +=

@@ -449,6 +449,7 @@ TEST(TextFormat, ReportsTheLineAndAddsNothing)
         {"R, k\xCE\xA9\tI, nA\n1 2\n", "line 1: the unit \"kΩ\" cannot be kept"},
         // Invisible characters are shown.
         {"1 2\x01\n", "line 1, column 2: \"2\\x01\""},
+        {"1 2\xC2\xA0\n", "line 1, column 2: \"2\\xA0\""},
         {"Hello\n", "no numbers"},
         {"", "no numbers"},
         // A null byte anywhere, even after a line at fault.
