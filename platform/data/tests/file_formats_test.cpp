@@ -450,6 +450,11 @@ TEST(TextFormat, ReportsTheLineAndAddsNothing)
         // Invisible characters are shown.
         {"1 2\x01\n", "line 1, column 2: \"2\\x01\""},
         {"1 2\xC2\xA0\n", "line 1, column 2: \"2\\xA0\""},
+        // A long text is quoted in part, and says so.
+        {"1 2 " + QByteArray(500, '9') + "x\n", "column 3: \"" + std::string(40, '9') + "…\" is not a number"},
+        {"1 2 " + QByteArray(39, '9') + QByteArray("\xD0\xB6").repeated(101) + "\n",
+         "\"" + std::string(39, '9') + "\xD0\xB6…\""},
+        {"# Width: 3 " + QByteArray(500, 'q') + "\n1 2\n", "the unit \"" + std::string(40, 'q') + "…\" cannot be kept"},
         {"Hello\n", "no numbers"},
         {"", "no numbers"},
         // A null byte anywhere, even after a line at fault.
