@@ -228,14 +228,15 @@ void TDataTree::DrawPreviews()
     const QRect sight = viewport()->rect();
     for (QTreeWidgetItem* item = itemAt(sight.topLeft()); item && visualItemRect(item).top() <= sight.bottom();
          item = itemBelow(item)) {
-        if (!item->data(0, StaleRole).toBool())
+        IZRDataField* const field = item->data(0, StaleRole).toBool() ? KeyOf(FFieldItems, item) : nullptr;
+        if (!field)
             continue;
         if (spent.hasExpired(PreviewBudgetMs)) {
             Schedule(0);
             return;
         }
         item->setData(0, StaleRole, false);
-        item->setIcon(0, Preview(*KeyOf(FFieldItems, item)));
+        item->setIcon(0, Preview(*field));
     }
 }
 
