@@ -4,6 +4,7 @@
 #include "platform/data/table_data.h"
 #include "platform/data/text_format.h"
 #include "platform/data/vrx_format.h"
+#include "platform/system/progress.h"
 #include "tests/support/fixtures.h"
 
 #include <QBuffer>
@@ -86,6 +87,22 @@ void OpenSameName(benchmark::State& state)
     }
 }
 BENCHMARK(OpenSameName)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+/// The same, stopped when nearly all the fields are in, which takes them all out again.
+void StopSameName(benchmark::State& state)
+{
+    const IH<IZRDataField> tiny = test::MakeMatrix({.Nx = 4, .Ny = 4});
+    const QByteArray bytes = test::RepeatedFieldFile(*tiny, static_cast<int>(state.range(0)));
+    const TProgressScope stopping([](double percent) { return percent > 99; });
+    for (auto _ : state) {
+        IH<TZRDataSet> dataSet = TZRDataSet::Create();
+        benchmark::DoNotOptimize(DecodeVrx(bytes, *dataSet, {}));
+        state.PauseTiming();
+        dataSet = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StopSameName)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 /// Times readings of `text` after one that is not timed, which gets the fresh memory pages for the samples, so
 /// that every timed reading finds the pages that the one before it gave back.

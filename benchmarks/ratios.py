@@ -46,6 +46,7 @@ FIGURES = [
     ("DecodeTextMetres/4096 against DecodeText/4096", "DecodeTextMetres/4096/iterations:4", "DecodeText/4096/iterations:4", 1.2, "times"),
     ("OpenSameName/20000", "OpenSameName/20000", "Pass/1024", 100, "passes"),
     ("OpenSameName/20000 against OpenSameName/5000", "OpenSameName/20000", "OpenSameName/5000", 5, "times"),
+    ("StopSameName/20000 against OpenSameName/20000", "StopSameName/20000", "OpenSameName/20000", 3, "times"),
 ]
 
 UNITS = {"passes": "passes of {}", "faster": "times faster than {}", "times": "times {}", "counter": ""}

@@ -253,6 +253,25 @@ TEST_F(HostWindow, DrawsOnePreviewForManyChanges)
     Host->Objects()->Unregister(&painter);
 }
 
+TEST_F(HostWindow, DrawsThePreviewsInSightAtTheEndOfManyFields)
+{
+    const IH<IZRDataSet> many = Host->CreateDataSet();
+    many->SetName("many");
+    IZRDataField* last = nullptr;
+    for (int field = 0; field < 20000; ++field)
+        last = AddMatrix(many, "Scan");
+    int previewsOfLast = 0;
+    TReceiver painter([&](IZRClass&, int event, void* a) {
+        previewsOfLast += event == ZRE_RENDER_PREVIEW && static_cast<TFieldPreviewRecord*>(a)->Field == last;
+    });
+    Host->Objects()->Register("Painter", &painter);
+    Host->DataSets()->Add(many);
+
+    Find<QTreeWidget>("DataTree").scrollToItem(&Row(last->GetDisplayName()));
+    EXPECT_TRUE(test::WaitFor([&] { return previewsOfLast > 0; }));
+    Host->Objects()->Unregister(&painter);
+}
+
 TEST_F(HostWindow, TakesNoInputButStopDuringAComputation)
 {
     const QWidget* first = Show(A, &OwnerA);

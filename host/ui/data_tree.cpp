@@ -223,8 +223,13 @@ void TDataTree::DrawPreviews()
 {
     QElapsedTimer spent;
     spent.start();
-    for (const auto& [field, item] : FFieldItems) {
-        if (!item->data(0, StaleRole).toBool() || !visualItemRect(item).intersects(viewport()->rect()))
+    // Only the rows in sight are walked, from the top one down: placing a row takes a walk over the rows above
+    // it, which for every row of a data set of many fields would take longer than the budget.
+    const QRect sight = viewport()->rect();
+    for (QTreeWidgetItem* item = itemAt(sight.topLeft()); item && visualItemRect(item).top() <= sight.bottom();
+         item = itemBelow(item)) {
+        IZRDataField* const field = item->data(0, StaleRole).toBool() ? KeyOf(FFieldItems, item) : nullptr;
+        if (!field)
             continue;
         if (spent.hasExpired(PreviewBudgetMs)) {
             Schedule(0);

@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <ranges>
 
 namespace zr {
 
@@ -187,9 +188,13 @@ IZRDataField* TZRDataSet::AddField(const QString& type, const QString& name, std
 
 void TZRDataSet::RemoveField(IZRDataField* field)
 {
-    const auto entry = std::ranges::find_if(FFields, [field](const auto& each) { return each.get() == field; });
-    if (entry == FFields.end())
+    // Looked for from the newest, which is the one taken back when a load stops; so many fields go one by one
+    // without a walk over all the others for each.
+    const auto newest =
+        std::ranges::find_if(FFields | std::views::reverse, [field](const auto& each) { return each.get() == field; });
+    if (newest == FFields.rend())
         return;
+    const auto entry = std::prev(newest.base());
     const IH<TZRDataField> removed(entry->get());
     FRemovedFields.push_back(std::move(*entry));
     FFields.erase(entry);
@@ -328,7 +333,11 @@ void TZRDataSet::FieldChanged(TZRDataField& field)
 
 void TZRDataSet::DropRemovedField(TZRDataField& field)
 {
-    std::erase_if(FRemovedFields, [&field](const auto& each) { return each.get() == &field; });
+    // The field removed last is the likeliest to go first.
+    const auto newest = std::ranges::find_if(FRemovedFields | std::views::reverse,
+                                             [&field](const auto& each) { return each.get() == &field; });
+    if (newest != FRemovedFields.rend())
+        FRemovedFields.erase(std::prev(newest.base()));
 }
 
 } // namespace zr

@@ -129,22 +129,38 @@ private:
 
 QString Visible(const QString& text)
 {
+    qsizetype length = std::min(text.size(), static_cast<qsizetype>(LongestQuote));
+    if (length < text.size() && text[length - 1].isHighSurrogate())
+        --length;
     QString shown;
-    shown.reserve(text.size());
-    for (const QChar character : text) {
+    shown.reserve(length + 1);
+    for (const QChar character : QStringView(text).first(length)) {
         if (character == u'\t')
             shown += u"\\t";
-        else if (character.isPrint() || character == u' ')
+        // A space other than the blank, such as a no-break space, would pass for one, so it is escaped too.
+        else if (character == u' ' || (character.isPrint() && !character.isSpace()))
             shown += character;
         else
             shown +=
                 QString(character.unicode() < 0x100 ? "\\x%1" : "\\u%1")
                     .arg(QString::number(character.unicode(), 16).toUpper(), character.unicode() < 0x100 ? 2 : 4, u'0');
     }
+    if (length < text.size())
+        shown += u'\u2026';
     return shown;
 }
 
 namespace {
+
+/// The first bytes of `word`, enough for more characters than a message quotes however many bytes each takes, cut
+/// where no UTF-8 character is split.
+std::string_view QuotedPart(std::string_view word)
+{
+    std::size_t size = std::min(word.size(), 4 * LongestQuote + 8);
+    while (size < word.size() && size > 0 && (static_cast<unsigned char>(word[size]) & 0xC0) == 0x80)
+        --size;
+    return word.substr(0, size);
+}
 
 /// Reads the words of `row` into `cells`, each through `quick` where that can, else `ReadNumber`.
 template <class T, class Quick>
@@ -172,7 +188,7 @@ void ReadCells(const TRowText& row, std::span<T> cells, int decimalShift, Quick 
             at = word.data() + word.size();
             const TNumber<T> slow = ReadNumber<T>(word, decimalShift);
             if (slow.Status != TNumberStatus::Read) {
-                const QString quoted = Visible(Decoded(word.substr(0, LongestQuote)));
+                const QString quoted = Visible(Decoded(QuotedPart(word)));
                 throw TSyntaxError{row.Line,
                                    QString(slow.Status == TNumberStatus::OutOfRange ? "\"%1\" is out of range"
                                                                                     : "\"%1\" is not a number")

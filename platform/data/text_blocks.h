@@ -17,7 +17,8 @@ struct TSyntaxError {
     std::size_t Column = 0;
 };
 
-/// `text` for a message, with its invisible characters written as escapes: "a\tb", "\x01", "\u200B".
+/// `text` for a message, with its invisible characters written as escapes: "a\tb", "\x01", "\u200B". A long
+/// text is cut after its first 40 characters, and "…" marks the cut.
 QString Visible(const QString& text);
 
 /// Thrown where a text holds a null byte, which no text file does.

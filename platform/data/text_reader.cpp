@@ -34,7 +34,10 @@ constexpr std::size_t WidestPlainTable = 8;
 
 struct TQuantity {
     double Value = 0;
+    /// The unit that stores the value.
     QString Unit;
+    /// The unit as the text gives it.
+    QString Written;
 };
 
 QString CommentOr(const TBlock& block, const QString& key, const QString& fallback)
@@ -76,15 +79,16 @@ QString KeptUnit(const QString& unit, std::size_t room, qsizetype line)
     return unit;
 }
 
-/// The quantity of a comment, "3 nm", as a number in the unit that stores it.
-std::optional<TQuantity> ReadQuantity(const TBlock& block, const QString& key)
+/// The quantity of a comment, "3 nm", as a number in the unit that stores it. A bare number is in `bareUnit`.
+std::optional<TQuantity> ReadQuantity(const TBlock& block, const QString& key, const QString& bareUnit = {})
 {
     if (!block.Comments.contains(key))
         return std::nullopt;
     static const QRegularExpression form(R"(^([-+]?[\d.,]+(?:[eE][-+]?\d+)?)\s*(.*)$)");
     const TComment comment = block.Comments[key];
     const QRegularExpressionMatch match = form.match(comment.Value);
-    const TUnitChange unit = StoredUnit(match.captured(2));
+    const QString written = match.captured(2).isEmpty() ? bareUnit : match.captured(2);
+    const TUnitChange unit = StoredUnit(written);
     const TScaledReading reading(unit);
     const QByteArray number = match.captured(1).toLatin1();
     const TNumber<double> value =
@@ -98,7 +102,8 @@ std::optional<TQuantity> ReadQuantity(const TBlock& block, const QString& key)
         value.Value == 0 && std::ranges::any_of(digits, [](char digit) { return digit >= '1' && digit <= '9'; });
     if (value.Status == TNumberStatus::OutOfRange || vanished)
         throw TSyntaxError{comment.Line, QString("\"%1\" is out of range").arg(Visible(comment.Value))};
-    return TQuantity{value.Value * reading.Factor, KeptUnit(unit.Unit, sizeof(TSPMAxisInfo::Unit), comment.Line)};
+    return TQuantity{value.Value * reading.Factor, KeptUnit(unit.Unit, sizeof(TSPMAxisInfo::Unit), comment.Line),
+                     written};
 }
 
 /// `value` as the float that a record stores, which must not overflow, nor turn to 0 where it was not.
@@ -118,10 +123,10 @@ TSPMAxisInfo ReadAxis(const TBlock& block, const QString& name, const QString& e
     TSPMAxisInfo axis = MakeAxisInfo(name, unit);
     // The record keeps the scale, so that is what must fit, not the extent.
     axis.Scale = extent ? StoredFloat(extent->Value / count, block.Comments[extentKey]) : 1.0F;
-    if (const std::optional<TQuantity> offset = ReadQuantity(block, offsetKey)) {
+    // A bare offset is in the unit that the extent is written in, "-5" beside "20 Å" being -0.5 nm.
+    if (const std::optional<TQuantity> offset = ReadQuantity(block, offsetKey, extent ? extent->Written : unit)) {
         const TComment& comment = block.Comments[offsetKey];
-        // A bare number is in the axis's unit.
-        const std::optional<double> factor = offset->Unit.isEmpty() ? 1.0 : UnitFactor(offset->Unit, unit);
+        const std::optional<double> factor = UnitFactor(offset->Unit, unit);
         if (!factor)
             throw TSyntaxError{comment.Line, QString("\"%1\" is not a length in %2").arg(Visible(comment.Value), unit)};
         axis.StartPoint = StoredFloat(offset->Value * *factor, comment);

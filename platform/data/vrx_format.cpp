@@ -264,8 +264,9 @@ TStatus AddContent(std::vector<TPropertyValue> properties, std::vector<TFieldRec
         added.emplace_back(target.AddField(field.Type, field.Name, std::move(field.Properties)));
         if ((added.size() % reportEvery == 0 || added.size() == fields.size())
             && ReportProgress(100.0 * static_cast<double>(added.size()) / static_cast<double>(fields.size()))) {
-            for (const IH<IZRDataField>& each : added)
-                target.RemoveField(each);
+            // Newest first, as the data set finds them soonest, and each is let go as it is removed.
+            for (; !added.empty(); added.pop_back())
+                target.RemoveField(added.back());
             for (const QString& name : addedProperties)
                 target.Properties().DeleteProperty(name);
             return CannotRead(sourceName, StoppedReason);

@@ -416,6 +416,10 @@ TEST(TextFormat, ReadsEachNumberIntoItsStoredTypeOnce)
     EXPECT_EQ(TPZRMatrixData(back->FieldAt(0, 0))->GetXAxis().Scale, -1e38F);
     const IH<TZRDataSet> offset = FromText("# Width: 2 nm\n# X offset: -1.5 \xC2\xB5m\n1 2\n");
     EXPECT_EQ(TPZRMatrixData(offset->FieldAt(0, 0))->GetXAxis().StartPoint, -1500);
+    // A bare offset is in the unit that the width is written in.
+    const IH<TZRDataSet> bare = FromText("# Width: 20 \xC3\x85\n# X offset: -5\n# Y offset: 7\n1 2\n");
+    EXPECT_EQ(TPZRMatrixData(bare->FieldAt(0, 0))->GetXAxis().StartPoint, -0.5F);
+    EXPECT_EQ(TPZRMatrixData(bare->FieldAt(0, 0))->GetYAxis().StartPoint, 7);
 }
 
 TEST(TextFormat, ReportsTheLineAndAddsNothing)
@@ -445,6 +449,12 @@ TEST(TextFormat, ReportsTheLineAndAddsNothing)
         {"R, k\xCE\xA9\tI, nA\n1 2\n", "line 1: the unit \"kΩ\" cannot be kept"},
         // Invisible characters are shown.
         {"1 2\x01\n", "line 1, column 2: \"2\\x01\""},
+        {"1 2\xC2\xA0\n", "line 1, column 2: \"2\\xA0\""},
+        // A long text is quoted in part, and says so.
+        {"1 2 " + QByteArray(500, '9') + "x\n", "column 3: \"" + std::string(40, '9') + "…\" is not a number"},
+        {"1 2 " + QByteArray(39, '9') + QByteArray("\xD0\xB6").repeated(101) + "\n",
+         "\"" + std::string(39, '9') + "\xD0\xB6…\""},
+        {"# Width: 3 " + QByteArray(500, 'q') + "\n1 2\n", "the unit \"" + std::string(40, 'q') + "…\" cannot be kept"},
         {"Hello\n", "no numbers"},
         {"", "no numbers"},
         // A null byte anywhere, even after a line at fault.
