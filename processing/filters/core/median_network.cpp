@@ -172,31 +172,46 @@ template <class TValue>
                     Lower(Lower(a.High, b.High), c.High));
 }
 
-/// The medians of whole 3 x 3 windows of `Rows` rows from `top` on and `count` columns from `left` on,
-/// into the rows of `medians`. The work goes along the rows in runs of lanes; for each run the rows are
-/// sorted across once, each for the three windows above, at and below it.
-template <class TValue, int Rows>
-[[gnu::always_inline]] inline void WholeMedians3(const TFilterTask& task, int top, int left, int count,
-                                                 std::int32_t* medians)
+/// The medians of whole 3 x 3 windows in `rows` rows, one run of lanes wide, from the values `row`
+/// points to, one row above and one column left of the first window's centre, into `medians`. Each row is
+/// sorted across once, for the three windows above, at and below it, and the work goes down two rows at a
+/// time: the two windows share the two rows between them, whose largest low, smallest high and order of
+/// middles are found once for both.
+template <class TValue>
+[[gnu::always_inline]] inline void RunMedians3(const std::int32_t* row, std::ptrdiff_t stride, int rows,
+                                               std::int32_t* medians, std::ptrdiff_t medianStride)
 {
-    const std::ptrdiff_t stride = task.Nx;
-    const std::int32_t* rows = task.SourceRow(top - 1) + left - 1;
-    ForEachRun<Lanes<TValue>>(
-        count, [&](int x) __attribute__((always_inline)) {
-            const std::int32_t* row = rows + x;
-            TSorted3<TValue> above = SortedAcross<TValue>(row);
-            TSorted3<TValue> middle = SortedAcross<TValue>(row + stride);
-            for (int k = 0; k < Rows; ++k) {
-                const TSorted3<TValue> below = SortedAcross<TValue>(row + (k + 2) * stride);
-                Store(medians + k * stride + x, MedianOfSorted(above, middle, below));
-                above = middle;
-                middle = below;
-            }
-        });
+    TSorted3<TValue> above = SortedAcross<TValue>(row);
+    TSorted3<TValue> at = SortedAcross<TValue>(row + stride);
+    int k = 0;
+    for (; k + 1 < rows; k += 2) {
+        const TSorted3<TValue> next = SortedAcross<TValue>(row + (k + 2) * stride);
+        const TSorted3<TValue> below = SortedAcross<TValue>(row + (k + 3) * stride);
+        const TValue low = Upper(at.Low, next.Low);
+        const TValue high = Lower(at.High, next.High);
+        const TValue lowerMiddle = Lower(at.Middle, next.Middle);
+        const TValue upperMiddle = Upper(at.Middle, next.Middle);
+        const auto median = [&](const TSorted3<TValue>& outer) __attribute__((always_inline))
+        {
+            return MiddleOf(Upper(low, outer.Low), Upper(lowerMiddle, Lower(upperMiddle, outer.Middle)),
+                            Lower(high, outer.High));
+        };
+        Store(medians + k * medianStride, median(above));
+        Store(medians + (k + 1) * medianStride, median(below));
+        above = next;
+        at = below;
+    }
+    if (k < rows)
+        Store(medians + k * medianStride, MedianOfSorted(above, at, SortedAcross<TValue>(row + (k + 2) * stride)));
 }
 
-/// The medians of whole 3 x 3 windows in rows `top` to `bottom` and columns `left` to `right`, four rows
-/// at a time.
+/// The distance between two rows of staged medians of 3 x 3 windows, in samples beyond the rows of the
+/// source: a cache line, so that rows a whole number of pages long do not all fall in one set of lines of
+/// the nearest cache.
+constexpr int StagingPadding = 16;
+
+/// The medians of whole 3 x 3 windows in rows `top` to `bottom` and columns `left` to `right`, down each run
+/// of lanes in turn.
 ///
 /// The medians go to `staging` first, whose rows lie far from those of the source in the low bits of
 /// their addresses, and are copied to the destination row by row. Stored right into the destination, a
@@ -207,23 +222,21 @@ template <class TValue>
 [[gnu::always_inline]] inline void WholeMedians3(const TFilterTask& task, int top, int bottom, int left, int right,
                                                  std::int32_t* staging)
 {
-    constexpr int rows = 4;
     const int count = right - left + 1;
-    for (int y = top; y <= bottom; y += rows) {
-        if (y + rows - 1 <= bottom) {
-            WholeMedians3<TValue, rows>(task, y, left, count, staging);
-        } else {
-            for (int k = 0; y + k <= bottom; ++k)
-                WholeMedians3<TValue, 1>(task, y + k, left, count, staging + k * task.Nx);
-        }
-        for (int k = 0; k < rows && y + k <= bottom; ++k)
-            std::memcpy(task.DestinationRow(y + k) + left, staging + k * task.Nx, count * sizeof(std::int32_t));
-    }
+    const int rows = bottom - top + 1;
+    const int stagingStride = task.Nx + StagingPadding;
+    const std::int32_t* first = task.SourceRow(top - 1) + left - 1;
+    ForEachRun<Lanes<TValue>>(
+        count, [&](int x) __attribute__((always_inline)) {
+            RunMedians3<TValue>(first + x, task.Nx, rows, staging + x, stagingStride);
+        });
+    for (int k = 0; k < rows; ++k)
+        std::memcpy(task.DestinationRow(top + k) + left, staging + k * stagingStride, count * sizeof(std::int32_t));
 }
 
-/// Where the staged medians of a 3 x 3 band begin in `buffers`, which hold a page and four rows: 1536
-/// bytes past the source's first column in the low bits of the addresses. Their rows are as long as the
-/// source's, so that the rows a few apart of both are still far apart in those bits.
+/// Where the staged medians of a 3 x 3 band begin in `buffers`, which hold a page and the band's rows: 1536
+/// bytes past the source's first column in the low bits of the addresses. The rows of both move on by
+/// little more than a whole number of pages, so that the rows a few apart are still far apart in those bits.
 inline std::int32_t* Staging(const TFilterTask& task, int top, int left, std::int32_t* buffers)
 {
     constexpr std::uintptr_t page = 4096;
@@ -425,10 +438,12 @@ TVectorPath TNetworkMedian::Fastest()
 
 void TNetworkMedian::FilterBand(const TFilterTask& task, const TRect& band)
 {
-    // A page and four rows of staged medians for 3 x 3 windows, a ring of five rows of five ranks for
+    // A page and the band's rows of staged medians for 3 x 3 windows, a ring of five rows of five ranks for
     // 5 x 5 ones.
     const std::size_t size =
-        task.HalfWidth() == 1 ? 4096 / sizeof(std::int32_t) + 4 * static_cast<std::size_t>(task.Nx) : 25 * BufferStride;
+        task.HalfWidth() == 1
+            ? 4096 / sizeof(std::int32_t) + static_cast<std::size_t>(band.Rows()) * (task.Nx + StagingPadding)
+            : 25 * BufferStride;
     FBuffers.resize(size);
     (FPath == TVectorPath::Wide ? WideMedians : PlainMedians)(task, band, FBuffers.data());
 }

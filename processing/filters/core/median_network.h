@@ -27,7 +27,7 @@ public:
     /// Bands small enough that the rows of a band are still in the cache when the windows that the left
     /// and right borders cut are worked out after the whole ones, and large enough for 5 x 5 windows to
     /// sort few rows twice.
-    static int BandRows(const TFilterTask& task) { return task.HalfWidth() == 1 ? 8 : 64; }
+    static int BandRows(const TFilterTask& task) { return task.HalfWidth() == 1 ? 6 : 64; }
     /// The fastest path that this processor runs.
     static TVectorPath Fastest();
 
