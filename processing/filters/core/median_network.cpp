@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace zr::filters {
@@ -144,13 +145,13 @@ template <int Lanes, class Visit>
         visit(count - Lanes);
 }
 
-/// Makes the compiler hold `values` in registers from here on rather than read them again for each
-/// operation that takes them: the reads, which cross cache lines as often as not, are what the 3 x 3
-/// kernel waits on.
+/// Makes the compiler hold the three values in vector registers from here on rather than read them again
+/// for each operation that takes them: the reads, which cross cache lines as often as not, are what the
+/// 3 x 3 kernel waits on.
 template <class TValue>
 [[gnu::always_inline]] inline void KeepInRegisters(TValue& a, TValue& b, TValue& c)
 {
-    if constexpr (Lanes < TValue >> 1)
+    if constexpr (!std::is_same_v<TValue, std::int32_t>)
         asm("" : "+x"(a), "+x"(b), "+x"(c));
 }
 
