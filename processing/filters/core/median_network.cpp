@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace zr::filters {
@@ -144,6 +145,16 @@ template <int Lanes, class Visit>
         visit(count - Lanes);
 }
 
+/// Makes the compiler hold the three values in vector registers from here on rather than read them again
+/// for each operation that takes them: the reads, which cross cache lines as often as not, are what the
+/// 3 x 3 kernel waits on.
+template <class TValue>
+[[gnu::always_inline]] inline void KeepInRegisters(TValue& a, TValue& b, TValue& c)
+{
+    if constexpr (!std::is_same_v<TValue, std::int32_t>)
+        asm("" : "+x"(a), "+x"(b), "+x"(c));
+}
+
 /// The low, middle and high of three values.
 template <class TValue>
 struct TSorted3 {
@@ -154,9 +165,10 @@ struct TSorted3 {
 template <class TValue>
 [[gnu::always_inline]] inline TSorted3<TValue> SortedAcross(const std::int32_t* at)
 {
-    const TValue a = Load<TValue>(at);
-    const TValue b = Load<TValue>(at + 1);
-    const TValue c = Load<TValue>(at + 2);
+    TValue a = Load<TValue>(at);
+    TValue b = Load<TValue>(at + 1);
+    TValue c = Load<TValue>(at + 2);
+    KeepInRegisters(a, b, c);
     const TValue low = Lower(a, b);
     const TValue high = Upper(a, b);
     return {Lower(low, c), Upper(low, Lower(high, c)), Upper(high, c)};
@@ -172,58 +184,85 @@ template <class TValue>
                     Lower(Lower(a.High, b.High), c.High));
 }
 
-/// The medians of whole 3 x 3 windows of `Rows` rows from `top` on and `count` columns from `left` on,
-/// into the rows of `medians`. The work goes along the rows in runs of lanes; for each run the rows are
-/// sorted across once, each for the three windows above, at and below it.
-template <class TValue, int Rows>
-[[gnu::always_inline]] inline void WholeMedians3(const TFilterTask& task, int top, int left, int count,
-                                                 std::int32_t* medians)
+/// The medians of whole 3 x 3 windows in `rows` rows, one run of lanes wide, from the values `row`
+/// points to, one row above and one column left of the first window's centre, into `medians`. Each row is
+/// sorted across once, for the three windows above, at and below it, and the work goes down two rows at a
+/// time: the two windows share the two rows between them, whose largest low, smallest high and order of
+/// middles are found once for both.
+template <class TValue>
+[[gnu::always_inline]] inline void RunMedians3(const std::int32_t* row, std::ptrdiff_t stride, int rows,
+                                               std::int32_t* medians, std::ptrdiff_t medianStride)
 {
-    const std::ptrdiff_t stride = task.Nx;
-    const std::int32_t* rows = task.SourceRow(top - 1) + left - 1;
-    ForEachRun<Lanes<TValue>>(
-        count, [&](int x) __attribute__((always_inline)) {
-            const std::int32_t* row = rows + x;
-            TSorted3<TValue> above = SortedAcross<TValue>(row);
-            TSorted3<TValue> middle = SortedAcross<TValue>(row + stride);
-            for (int k = 0; k < Rows; ++k) {
-                const TSorted3<TValue> below = SortedAcross<TValue>(row + (k + 2) * stride);
-                Store(medians + k * stride + x, MedianOfSorted(above, middle, below));
-                above = middle;
-                middle = below;
-            }
-        });
+    TSorted3<TValue> above = SortedAcross<TValue>(row);
+    TSorted3<TValue> at = SortedAcross<TValue>(row + stride);
+    int k = 0;
+#pragma GCC unroll 4
+    for (; k + 1 < rows; k += 2) {
+        const TSorted3<TValue> next = SortedAcross<TValue>(row + (k + 2) * stride);
+        const TSorted3<TValue> below = SortedAcross<TValue>(row + (k + 3) * stride);
+        const TValue low = Upper(at.Low, next.Low);
+        const TValue high = Lower(at.High, next.High);
+        const TValue lowerMiddle = Lower(at.Middle, next.Middle);
+        const TValue upperMiddle = Upper(at.Middle, next.Middle);
+        const auto median = [&](const TSorted3<TValue>& outer) __attribute__((always_inline))
+        {
+            return MiddleOf(Upper(low, outer.Low), Upper(lowerMiddle, Lower(upperMiddle, outer.Middle)),
+                            Lower(high, outer.High));
+        };
+        Store(medians + k * medianStride, median(above));
+        Store(medians + (k + 1) * medianStride, median(below));
+        above = next;
+        at = below;
+    }
+    if (k < rows)
+        Store(medians + k * medianStride, MedianOfSorted(above, at, SortedAcross<TValue>(row + (k + 2) * stride)));
 }
 
-/// The medians of whole 3 x 3 windows in rows `top` to `bottom` and columns `left` to `right`, four rows
-/// at a time.
+/// The rows of 3 x 3 windows that a band works out in one pass down each run of lanes: they and the two
+/// around them still fit in the ways of one set of lines of the nearest cache when the rows are a whole
+/// number of pages long.
+constexpr int PassRows3 = 6;
+
+/// The distance between two rows of staged medians of 3 x 3 windows, in samples beyond the rows of the
+/// source: a cache line, so that rows a whole number of pages long do not all fall in one set of lines of
+/// the nearest cache.
+constexpr int StagingPadding = 16;
+
+/// The medians of whole 3 x 3 windows in rows `top` to `bottom` and columns `left` to `right`, in passes
+/// of a few rows down each run of lanes in turn.
 ///
-/// The medians go to `staging` first, whose rows lie far from those of the source in the low bits of
-/// their addresses, and are copied to the destination row by row. Stored right into the destination, a
-/// median could share those bits with the values that are read just after it, as it does whenever the
-/// two matrices begin at the same place in a page and the rows are a whole number of pages long, and
-/// each of those reads would wait until the median is written.
+/// The medians of a pass go to `staging` first, whose rows lie far from those of the source in the low
+/// bits of their addresses, and are copied to the destination row by row. Stored right into the
+/// destination, a median could share those bits with the values that are read just after it, as it does
+/// whenever the two matrices begin at the same place in a page and the rows are a whole number of pages
+/// long, and each of those reads would wait until the median is written.
 template <class TValue>
 [[gnu::always_inline]] inline void WholeMedians3(const TFilterTask& task, int top, int bottom, int left, int right,
                                                  std::int32_t* staging)
 {
-    constexpr int rows = 4;
     const int count = right - left + 1;
-    for (int y = top; y <= bottom; y += rows) {
-        if (y + rows - 1 <= bottom) {
-            WholeMedians3<TValue, rows>(task, y, left, count, staging);
-        } else {
-            for (int k = 0; y + k <= bottom; ++k)
-                WholeMedians3<TValue, 1>(task, y + k, left, count, staging + k * task.Nx);
+    const int stagingStride = task.Nx + StagingPadding;
+    for (int passTop = top; passTop <= bottom; passTop += PassRows3) {
+        const int rows = std::min(PassRows3, bottom - passTop + 1);
+        const std::int32_t* first = task.SourceRow(passTop - 1) + left - 1;
+        ForEachRun<Lanes<TValue>>(
+            count, [&](int x) __attribute__((always_inline)) {
+                // A whole pass is unrolled, so that the rows move along the registers without copies.
+                if (rows == PassRows3)
+                    RunMedians3<TValue>(first + x, task.Nx, PassRows3, staging + x, stagingStride);
+                else
+                    RunMedians3<TValue>(first + x, task.Nx, rows, staging + x, stagingStride);
+            });
+        for (int k = 0; k < rows; ++k) {
+            std::memcpy(task.DestinationRow(passTop + k) + left, staging + k * stagingStride,
+                        count * sizeof(std::int32_t));
         }
-        for (int k = 0; k < rows && y + k <= bottom; ++k)
-            std::memcpy(task.DestinationRow(y + k) + left, staging + k * task.Nx, count * sizeof(std::int32_t));
     }
 }
 
-/// Where the staged medians of a 3 x 3 band begin in `buffers`, which hold a page and four rows: 1536
-/// bytes past the source's first column in the low bits of the addresses. Their rows are as long as the
-/// source's, so that the rows a few apart of both are still far apart in those bits.
+/// Where the staged medians of a 3 x 3 pass begin in `buffers`, which hold a page and a pass's rows: 1536
+/// bytes past the source's first column in the low bits of the addresses. A staged row is only a cache line
+/// longer than one of the source, so that the rows of a pass stay far from those of the source in those bits.
 inline std::int32_t* Staging(const TFilterTask& task, int top, int left, std::int32_t* buffers)
 {
     constexpr std::uintptr_t page = 4096;
@@ -425,10 +464,12 @@ TVectorPath TNetworkMedian::Fastest()
 
 void TNetworkMedian::FilterBand(const TFilterTask& task, const TRect& band)
 {
-    // A page and four rows of staged medians for 3 x 3 windows, a ring of five rows of five ranks for
+    // A page and a pass's rows of staged medians for 3 x 3 windows, a ring of five rows of five ranks for
     // 5 x 5 ones.
     const std::size_t size =
-        task.HalfWidth() == 1 ? 4096 / sizeof(std::int32_t) + 4 * static_cast<std::size_t>(task.Nx) : 25 * BufferStride;
+        task.HalfWidth() == 1
+            ? 4096 / sizeof(std::int32_t) + PassRows3 * static_cast<std::size_t>(task.Nx + StagingPadding)
+            : 25 * BufferStride;
     FBuffers.resize(size);
     (FPath == TVectorPath::Wide ? WideMedians : PlainMedians)(task, band, FBuffers.data());
 }

@@ -80,18 +80,21 @@ TEST(FilterCores, SmallSquareMediansAgreeOnEveryPath)
                 if (path == TVectorPath::Wide && TNetworkMedian::Fastest() != TVectorPath::Wide)
                     continue;
                 ASSERT_TRUE(TNetworkMedian::Suits(shape));
-                EXPECT_EQ(
-                    Filtered(
-                        shape, source,
-                        [&](auto& task) {
-                            std::ranges::copy(task.Source, task.Destination.begin());
-                            TNetworkMedian median(path);
-                            const TRect area = task.Area.ClampedTo(task.Nx, task.Ny);
-                            for (int top = area.Top; top <= area.Bottom; top += 4)
-                                median.FilterBand(task, {area.Left, top, area.Right, std::min(area.Bottom, top + 3)});
-                        }),
-                    expected)
-                    << (path == TVectorPath::Wide ? "wide" : "plain");
+                // Bands shorter than the filter's own and taller, of an odd height.
+                for (const int bandRows : {4, 13}) {
+                    EXPECT_EQ(Filtered(shape, source,
+                                       [&](auto& task) {
+                                           std::ranges::copy(task.Source, task.Destination.begin());
+                                           TNetworkMedian median(path);
+                                           const TRect area = task.Area.ClampedTo(task.Nx, task.Ny);
+                                           for (int top = area.Top; top <= area.Bottom; top += bandRows) {
+                                               median.FilterBand(task, {area.Left, top, area.Right,
+                                                                        std::min(area.Bottom, top + bandRows - 1)});
+                                           }
+                                       }),
+                              expected)
+                        << (path == TVectorPath::Wide ? "wide" : "plain") << " in bands of " << bandRows;
+                }
             }
         }
     }
