@@ -1,5 +1,7 @@
 #include "platform/data/mean_pyramid.h"
 
+#include "platform/system/memory_block.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -45,7 +47,10 @@ TMeanPyramid::TLevel& TMeanPyramid::Made(int level)
     if (cells.Cells.empty()) {
         if (level > 1)
             Made(level - 1);
-        cells.Cells.resize(static_cast<std::size_t>(cells.Nx) * cells.Ny);
+        const std::size_t count = static_cast<std::size_t>(cells.Nx) * cells.Ny;
+        cells.Cells.reserve(count);
+        AdviseLargePages(cells.Cells.data(), count * sizeof(float));
+        cells.Cells.resize(count);
         MakeRows(level, 0, cells.Ny - 1, 0, cells.Nx - 1);
     }
     return cells;

@@ -1,9 +1,11 @@
 #include "platform/system/memory_block.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 
 namespace zr {
 
@@ -49,6 +51,26 @@ TNoMemory::TNoMemory(std::size_t bytes) : FBytes(bytes)
 QString TNoMemory::Reason() const
 {
     return QString("there is not enough memory for a block of %1 bytes%2").arg(FBytes).arg(InBinaryUnits(FBytes));
+}
+
+void AdviseLargePages(const void* data, std::size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    // The size of the large pages of x86-64 and of most other systems; where they differ, the advice only
+    // covers a little less.
+    constexpr std::uintptr_t largePage = std::uintptr_t{2} << 20;
+    if (bytes < 4 * largePage)
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + largePage - 1) & ~(largePage - 1);
+    const std::uintptr_t end = (start + bytes) & ~(largePage - 1);
+    // Only advice: where the system has no large pages or refuses, the block works as before.
+    if (first < end)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
 }
 
 std::size_t LargestBlock()

@@ -34,6 +34,12 @@ std::size_t SetLargestBlock(std::size_t bytes);
 /// Throws `TNoMemory` for a block of `bytes` beyond `LargestBlock`.
 void CheckBlockSize(std::size_t bytes);
 
+/// Asks the system to back the pages of a large block that are not written yet with large pages where it can.
+/// The first write of a fresh page costs the system a fault and a page of zeros; a large page takes one fault for
+/// 512 small ones, which makes filling a block of tens of megabytes several times faster. Small blocks are left as
+/// they are.
+void AdviseLargePages(const void* data, std::size_t bytes);
+
 /// Gives `block` room for `count` elements, or throws `TNoMemory` with the bytes they take.
 template <class Block>
 void ReserveBlock(Block& block, std::size_t count)
@@ -41,7 +47,10 @@ void ReserveBlock(Block& block, std::size_t count)
     const std::size_t bytes = count * sizeof(typename Block::value_type);
     CheckBlockSize(bytes);
     try {
+        const auto* before = block.data();
         block.reserve(static_cast<decltype(block.size())>(count));
+        if (block.data() != before)
+            AdviseLargePages(block.data(), bytes);
     } catch (const std::bad_alloc&) {
         throw TNoMemory(bytes);
     } catch (const std::length_error&) {

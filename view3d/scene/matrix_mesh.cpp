@@ -59,7 +59,9 @@ public:
 
     void Add(const TVector& normal, const auto&... vertices)
     {
-        (FVertices.push_back({vertices.Position, normal, vertices.Color}), ...);
+        // Made in place from its parts: a vertex put together first and then copied whole would be read back in
+        // wider pieces than it was written in, which keeps the processor waiting for each one.
+        (FVertices.emplace_back(vertices.Position, normal, vertices.Color), ...);
     }
 
     /// Goes on with a triangle strip at another edge, by way of triangles without an area.
