@@ -103,7 +103,7 @@ void TMatrix3DRender::LoadPartSource(const TPZRMatrixData& matrix)
 {
     FMesh.SetHeights(0, 0, {});
     const TSPMMatrixMinInfo header = matrix->GetSPMMatrixMinInfo();
-    TSampleConversion conversion(header, matrix->GetSamples(), SampleTypeOf<std::int16_t>());
+    const TSampleConversion conversion(header, matrix->GetSamples(), SampleTypeOf<std::int16_t>());
     // The range of the whole surface's heights, as `LoadHeights` finds it over all of them. Heights that cannot be
     // converted lie flat.
     const auto flip = static_cast<std::int16_t>(conversion.Info().Z.Scale < 0 ? -1 : 0);
@@ -116,7 +116,7 @@ void TMatrix3DRender::LoadPartSource(const TPZRMatrixData& matrix)
     FZRange = highest - lowest;
     FZBase = lowest - middle;
     FScale = TSurfaceScale(conversion.Info(), FZRange);
-    FPartSource.emplace(std::move(conversion), flip, middle, header);
+    FPartSource.emplace(conversion, flip, middle, header);
     ForgetColors();
 }
 

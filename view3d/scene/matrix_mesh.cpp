@@ -149,7 +149,7 @@ void TMatrixMesh::SetHeights(int nx, int ny, std::vector<std::int16_t> heights)
     // Left uninitialised, so that the pages of nodes that are never coloured are never touched. The old colours go
     // before the new are made.
     FColors.reset();
-    FColors.reset(new TNodeColor[FHeights.size()]); // NOLINT(cppcoreguidelines-owning-memory)
+    FColors = std::make_unique_for_overwrite<TNodeColor[]>(FHeights.size());
 }
 
 void TMatrixMesh::SetPart(int nx, int ny, int step, const TRect& part, const TReadHeights& read)
@@ -171,7 +171,7 @@ void TMatrixMesh::SetPart(int nx, int ny, int step, const TRect& part, const TRe
     FHeights.resize(static_cast<std::size_t>(FHeldColumns) * FHeld.Rows());
     for (int row = FHeld.Top; row <= FHeld.Bottom; ++row)
         read(row, FHeld.Left, std::span(&FHeights[Index(FHeld.Left, row)], FHeldColumns));
-    FColors.reset(new TNodeColor[FHeights.size()]); // NOLINT(cppcoreguidelines-owning-memory)
+    FColors = std::make_unique_for_overwrite<TNodeColor[]>(FHeights.size());
     FPartStep = step;
     FPart = part;
 

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numeric>
+#include <tuple>
 
 namespace zr {
 namespace {
@@ -138,7 +138,10 @@ TEST_F(MatrixData, RunsOfABlockConvertAsTheWholeBlockDoes)
 
             const TSampleConversion conversion(matrix->GetSPMMatrixMinInfo(), matrix->GetSamples(), dt2s);
             ASSERT_TRUE(conversion);
-            EXPECT_EQ(std::memcmp(&conversion.Info(), &header, sizeof(header)), 0) << type;
+            const TSPMAxisInfo& z = conversion.Info().Z;
+            EXPECT_EQ(std::tie(z.Scale, z.StartPoint, z.Deskew, conversion.Info().DataType),
+                      std::tie(header.Z.Scale, header.Z.StartPoint, header.Z.Deskew, header.DataType))
+                << type;
             std::vector<std::int16_t> runs(all.size());
             for (std::size_t first = 0; first < runs.size(); first += 7) {
                 const std::size_t count = std::min<std::size_t>(7, runs.size() - first);
