@@ -138,6 +138,19 @@ TEST_F(Rendering, ASurfaceHeldInPartsGivesThePicturesOfTheWholeOneAndHoldsNoMore
             }
         }
     }
+
+    // Fields of a row or a column, whose last node takes its slope from the one before.
+    for (const QSize thin : {QSize(1, 1), QSize(9, 1), QSize(1, 9), QSize(300, 2)}) {
+        IZRDataField* field = AddMatrix({thin.width(), thin.height(), relief});
+        Render.SetData(field, &TopView);
+        Render.SetSkin(nullptr);
+        Context.Resize(thin);
+        const QImage expected = PaintInParts(Context, Render, 1, thin, thin);
+        Render.SetPartData(field, &TopView);
+        Render.SetSkin(nullptr);
+        Context.Resize({4, 3});
+        EXPECT_EQ(PaintInParts(Context, Render, 1, thin, {4, 3}), expected) << thin.width() << 'x' << thin.height();
+    }
 }
 
 TEST_F(Rendering, TheTopViewPutsEachNodeOnItsOwnPixel)
