@@ -22,7 +22,6 @@ public:
     void InitGL() override;
     /// The surface is black until the next `SetSkin`. A null field lets go of all data.
     bool SetData(IZRDataField* field, const TView3DSettings* settings) override;
-    bool SetPartData(IZRDataField* field, const TView3DSettings* settings) override;
     bool SetSkin(IZRDataField* changedField) override;
     void SetSettings(const TView3DSettings& settings) override;
     TView3DSettings GetSettings() override;
@@ -44,6 +43,7 @@ public:
     int SettingsStep() const;
     void Resize(int width, int height) override;
     void PaintNodes(int step, const TRect& part) override;
+    bool SetPartData(IZRDataField* field, const TView3DSettings* settings) override;
 
     const TSurfaceScale& Scale() const { return FScale; }
     /// The nodes whose heights the surface holds.
