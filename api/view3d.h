@@ -96,6 +96,10 @@ public:
     /// matrix's size. Only the pixels of `part` are drawn, into the top left of the current framebuffer, and
     /// only their nodes cost time.
     virtual void PaintNodes(int step, const TRect& part) = 0;
+    /// As `SetData`, for `PaintNodes` alone: no surface of the whole field is built, and each `PaintNodes` holds
+    /// only the heights of its part and of the nodes that its slopes take, in place of the last part's. The
+    /// pictures are those of the whole surface. A `Paint` builds the whole surface.
+    virtual bool SetPartData(IZRDataField* field, const TView3DSettings* settings) = 0;
 
 protected:
     ~IMatrix3DRender() = default;

@@ -20,6 +20,7 @@ FIGURES = [
     ("Isolines/1024", "Isolines/1024", "Pass/1024", 8, "passes"),
     ("Recolour/1024", "Recolour/1024", "Pass/1024", 30, "passes"),
     ("ViewMemory/4096, times the samples' bytes", "ViewMemory/4096/iterations:1", "times", 2, "counter"),
+    ("ViewMemoryFull/4096, times the samples' bytes", "ViewMemoryFull/4096/iterations:1", "times", 1, "counter"),
     ("Median/1024/3", "Median/1024/3", "PlainMedian/1024/3", 50, "faster"),
     ("Median/1024/5", "Median/1024/5", "PlainMedian/1024/5", 30, "faster"),
     ("Median/1024/11", "Median/1024/11", "PlainMedian/1024/11", 20, "faster"),

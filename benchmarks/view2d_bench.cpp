@@ -100,9 +100,10 @@ void PaintActiveWindow(test::TTestBed& bed)
     bed.ActiveWindow().repaint();
 }
 
-/// What a lit view, opened, painted, refreshed and painted again, adds to the peak memory, in units of the
-/// samples' bytes. Measured in a process of its own, where no pages that earlier cases freed can hide the cost.
-void ViewMemory(benchmark::State& state)
+/// What a lit view at `zoom`, or as it opens, opened, painted, refreshed and painted again, adds to the peak memory,
+/// in units of the samples' bytes. Measured in a process of its own, where no pages that earlier cases freed can
+/// hide the cost.
+void MeasureViewMemory(benchmark::State& state, const QString& name, const char* zoom)
 {
     constexpr char Alone[] = "ZR_BENCH_ALONE";
     if (!qEnvironmentVariableIsSet(Alone)) {
@@ -111,7 +112,7 @@ void ViewMemory(benchmark::State& state)
         environment.insert(Alone, "1");
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QString("--benchmark_filter=^ViewMemory/%1").arg(SizeOf(state)), "--benchmark_format=json"});
+                    {QString("--benchmark_filter=^%1/%2").arg(name).arg(SizeOf(state)), "--benchmark_format=json"});
         child.waitForFinished(-1);
         const QJsonArray cases = QJsonDocument::fromJson(child.readAllStandardOutput())["benchmarks"].toArray();
         for (auto _ : state) {
@@ -132,6 +133,8 @@ void ViewMemory(benchmark::State& state)
     const double before = MemoryBytes("VmRSS");
     for (auto _ : state) {
         bed.Service<IView2DServiceObject>().ShowView(field);
+        if (zoom)
+            bed.Trigger(QString("View/Zoom/") + zoom);
         PaintActiveWindow(bed);
         field->DataChanged();
         PaintActiveWindow(bed);
@@ -139,7 +142,18 @@ void ViewMemory(benchmark::State& state)
     state.counters["times"] =
         (MemoryBytes("VmHWM") - before) / static_cast<double>(TPZRMatrixData(field)->GetSamples().size());
 }
+
+void ViewMemory(benchmark::State& state)
+{
+    MeasureViewMemory(state, "ViewMemory", nullptr);
+}
 BENCHMARK(ViewMemory)->Arg(4096)->Iterations(1);
+
+void ViewMemoryFull(benchmark::State& state)
+{
+    MeasureViewMemory(state, "ViewMemoryFull", "100%");
+}
+BENCHMARK(ViewMemoryFull)->Arg(4096)->Iterations(1);
 
 /// The benchmark surface as a .vrx file in the test bed's folder.
 QString SaveSurface(test::TTestBed& bed, int size)

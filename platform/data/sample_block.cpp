@@ -4,6 +4,7 @@
 #include "platform/data/value_range.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -111,44 +112,6 @@ std::optional<TSPMAxisInfo> SpreadAxis(TSPMAxisInfo axis, TRange heights, TRange
     return std::nullopt;
 }
 
-template <class From, class To>
-bool ConvertToReal(std::span<const From> source, std::span<To> target)
-{
-    if constexpr (sizeof(From) > sizeof(To)) {
-        if (!Covers({-LargestFloat, LargestFloat}, FiniteRange(source).value_or(TRange{})))
-            return false;
-    }
-    std::ranges::transform(source, target.begin(), [](From sample) { return static_cast<To>(sample); });
-    return true;
-}
-
-template <class From, class To>
-bool ConvertToInteger(TSPMAxisInfo& axis, std::span<const From> source, std::span<To> target)
-{
-    constexpr TRange limits{std::numeric_limits<To>::min(), std::numeric_limits<To>::max()};
-    const auto [range, whole] = RangeAndWholeness(source);
-
-    if (const auto shift = whole ? ExactShift(axis, range, limits) : std::nullopt) {
-        TransformHeld(source, target, range,
-                      [shift = *shift](double sample) { return static_cast<To>(sample - shift); });
-        axis.Deskew = static_cast<float>(axis.Deskew + *shift);
-        return true;
-    }
-
-    const TSPMAxisInfo from = axis;
-    const double first = AxisIndexToValue(from, range.Min);
-    const double last = AxisIndexToValue(from, range.Max);
-    const auto to = SpreadAxis(from, {std::min(first, last), std::max(first, last)}, limits);
-    if (!to)
-        return false;
-    const double perStep = 1.0 / to->Scale;
-    TransformHeld(source, target, range, [&, start = to->StartPoint, deskew = to->Deskew](double sample) {
-        return Nearest<To>((AxisIndexToValue(from, sample) - start) * perStep - deskew);
-    });
-    axis = *to;
-    return true;
-}
-
 } // namespace
 
 std::size_t SampleBlockSize(const TSPMMatrixMinInfo& info)
@@ -163,18 +126,87 @@ bool ConvertSamples(TSPMMatrixMinInfo& info, std::span<const std::byte> source, 
     if (source.empty() || target.empty() || source.size() != SampleBlockSize(info)
         || target.size() != count * SampleSize(to))
         return false;
+    const TSampleConversion conversion(info, source, to);
+    if (!conversion)
+        return false;
+    conversion.Convert(source, 0, target);
+    info = conversion.Info();
+    return true;
+}
 
-    const bool converted = VisitSampleType(info.DataType, [&]<class From>(From) {
+TSampleConversion::TSampleConversion(const TSPMMatrixMinInfo& info, std::span<const std::byte> source, TDataType to)
+    : FFrom(info.DataType), FInfo(info)
+{
+    if (source.size() != SampleBlockSize(info) || source.empty())
+        return;
+    FConverts = VisitSampleType(FFrom, [&]<class From>(From) {
+        const std::span samples = SamplesAs<From>(source);
         return VisitSampleType(to, [&]<class To>(To) {
-            if constexpr (std::is_floating_point_v<To>)
-                return ConvertToReal(SamplesAs<From>(source), SamplesAs<To>(target));
-            else
-                return ConvertToInteger(info.Z, SamplesAs<From>(source), SamplesAs<To>(target));
+            if constexpr (std::is_floating_point_v<To>) {
+                if constexpr (sizeof(From) > sizeof(To))
+                    return Covers({-LargestFloat, LargestFloat}, FiniteRange(samples).value_or(TRange{}));
+                return true;
+            } else {
+                constexpr TRange limits{std::numeric_limits<To>::min(), std::numeric_limits<To>::max()};
+                const auto [range, whole] = RangeAndWholeness(samples);
+                FRange = range;
+                FShift = whole ? ExactShift(FInfo.Z, range, limits) : std::nullopt;
+                if (FShift) {
+                    FInfo.Z.Deskew = static_cast<float>(FInfo.Z.Deskew + *FShift);
+                    return true;
+                }
+                FFromAxis = FInfo.Z;
+                const double first = AxisIndexToValue(FFromAxis, range.Min);
+                const double last = AxisIndexToValue(FFromAxis, range.Max);
+                const auto spread = SpreadAxis(FFromAxis, {std::min(first, last), std::max(first, last)}, limits);
+                if (spread)
+                    FInfo.Z = *spread;
+                return spread.has_value();
+            }
         });
     });
-    if (converted)
-        info.DataType = to;
-    return converted;
+    if (FConverts)
+        FInfo.DataType = to;
+}
+
+void TSampleConversion::Convert(std::span<const std::byte> source, std::size_t first, std::span<std::byte> target) const
+{
+    if (!FConverts)
+        return;
+    VisitSampleType(FFrom, [&]<class From>(From) {
+        VisitSampleType(FInfo.DataType, [&]<class To>(To) {
+            const std::span to = SamplesAs<To>(target);
+            const std::span from = SamplesAs<From>(source).subspan(first, to.size());
+            if constexpr (std::is_floating_point_v<To>) {
+                std::ranges::transform(from, to.begin(), [](From sample) { return static_cast<To>(sample); });
+            } else if (FShift) {
+                TransformHeld(from, to, FRange,
+                              [shift = *FShift](double sample) { return static_cast<To>(sample - shift); });
+            } else {
+                const double perStep = 1.0 / FInfo.Z.Scale;
+                TransformHeld(from, to, FRange,
+                              [&, start = FInfo.Z.StartPoint, deskew = FInfo.Z.Deskew](double sample) {
+                                  return Nearest<To>((AxisIndexToValue(FFromAxis, sample) - start) * perStep - deskew);
+                              });
+            }
+        });
+    });
+}
+
+TRange TSampleConversion::ConvertedRange() const
+{
+    if (!FConverts)
+        return {};
+    return VisitSampleType(FFrom, [&]<class From>(From) {
+        return VisitSampleType(FInfo.DataType, [&]<class To>(To) {
+            // The ends of the range are samples, and the conversion keeps or turns round the samples' order.
+            const std::array samples{static_cast<From>(FRange.Min), static_cast<From>(FRange.Max)};
+            std::array<To, 2> converted{};
+            Convert(std::as_bytes(std::span(samples)), 0, std::as_writable_bytes(std::span(converted)));
+            const auto [low, high] = std::minmax(converted[0], converted[1]);
+            return TRange{static_cast<double>(low), static_cast<double>(high)};
+        });
+    });
 }
 
 } // namespace zr

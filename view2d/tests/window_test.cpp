@@ -266,6 +266,7 @@ struct TGreenRenderer final : TPlainClass, IMatrix3DRender {
 
     void InitGL() override { EXPECT_TRUE(QOpenGLContext::currentContext()); }
     bool SetData(IZRDataField*, const TView3DSettings*) override { return true; }
+    bool SetPartData(IZRDataField*, const TView3DSettings*) override { return true; }
     bool SetSkin(IZRDataField*) override { return true; }
     void SetSettings(const TView3DSettings&) override {}
     TView3DSettings GetSettings() override { return {}; }

@@ -51,7 +51,7 @@ QImage TLitRendering::Render(IZRDataField* field, const TView3DSettings& setting
     if (field != FField.Get())
         FDataStale = true;
     FField = field;
-    if (FDataStale && !FRenderer->SetData(field, &settings))
+    if (FDataStale && !FRenderer->SetPartData(field, &settings))
         return {};
     if (!FDataStale && FSettingsStale)
         FRenderer->SetSettings(settings);

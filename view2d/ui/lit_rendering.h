@@ -25,7 +25,8 @@ public:
     void SettingsChanged() { FSettingsStale = true; }
 
     /// The part `pixels` of the lit picture of `field`, one pixel a sample; it may be larger. Null without a
-    /// renderer or an OpenGL context. Another field than the last is taken as a change of data.
+    /// renderer or an OpenGL context. Another field than the last is taken as a change of data. The renderer
+    /// holds the heights of this part alone, until the next.
     QImage Render(IZRDataField* field, const TView3DSettings& settings, const QRect& pixels);
 
 private:

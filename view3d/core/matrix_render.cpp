@@ -1,6 +1,7 @@
 #include "view3d/core/matrix_render.h"
 
 #include "platform/data/matrix_data.h"
+#include "platform/data/sample_type.h"
 #include "platform/system/ansi_text.h"
 #include "platform/system/numbers.h"
 #include "view3d/core/annotations.h"
@@ -70,6 +71,7 @@ bool TMatrix3DRender::SetData(IZRDataField* field, const TView3DSettings* settin
     if (!field)
         FColorMapField = nullptr;
     const TPZRMatrixData matrix(field);
+    FPartSource.reset();
     if (matrix) {
         LoadHeights(matrix);
         FStats.reset();
@@ -77,6 +79,71 @@ bool TMatrix3DRender::SetData(IZRDataField* field, const TView3DSettings* settin
     if (settings)
         SetSettings(*settings);
     return static_cast<bool>(matrix);
+}
+
+bool TMatrix3DRender::SetPartData(IZRDataField* field, const TView3DSettings* settings)
+{
+    SetDataField(field);
+    if (!field)
+        FColorMapField = nullptr;
+    const TPZRMatrixData matrix(field);
+    DropParts();
+    FMesh.SetHeights(0, 0, {});
+    FPartSource.reset();
+    if (matrix) {
+        LoadPartSource(matrix);
+        FStats.reset();
+    }
+    if (settings)
+        SetSettings(*settings);
+    return static_cast<bool>(matrix);
+}
+
+void TMatrix3DRender::LoadPartSource(const TPZRMatrixData& matrix)
+{
+    FMesh.SetHeights(0, 0, {});
+    const TSPMMatrixMinInfo header = matrix->GetSPMMatrixMinInfo();
+    const TSampleConversion conversion(header, matrix->GetSamples(), SampleTypeOf<std::int16_t>());
+    // The range of the whole surface's heights, as `LoadHeights` finds it over all of them. Heights that cannot be
+    // converted lie flat.
+    const auto flip = static_cast<std::int16_t>(conversion.Info().Z.Scale < 0 ? -1 : 0);
+    const TRange converted = conversion.ConvertedRange();
+    const auto first = static_cast<std::int16_t>(static_cast<std::int16_t>(converted.Min) ^ flip);
+    const auto last = static_cast<std::int16_t>(static_cast<std::int16_t>(converted.Max) ^ flip);
+    const int lowest = std::min(first, last);
+    const int highest = std::max(first, last);
+    const int middle = (lowest + highest) / 2;
+    FZRange = highest - lowest;
+    FZBase = lowest - middle;
+    FScale = TSurfaceScale(conversion.Info(), FZRange);
+    FPartSource.emplace(conversion, flip, middle, header);
+    ForgetColors();
+}
+
+void TMatrix3DRender::LoadPart(int step, const TRect& part)
+{
+    const TPZRMatrixData matrix(FDataField.Get());
+    if (!matrix) {
+        FMesh.SetHeights(0, 0, {});
+        return;
+    }
+    const TSPMMatrixMinInfo header = matrix->GetSPMMatrixMinInfo();
+    if (std::tie(header.Nx, header.Ny, header.DataType)
+        != std::tie(FPartSource->Header.Nx, FPartSource->Header.Ny, FPartSource->Header.DataType))
+        LoadPartSource(matrix);
+    if (FMesh.Holds(step, part))
+        return;
+    const std::span samples = matrix->GetSamples();
+    const TPartSource& source = *FPartSource;
+    FMesh.SetPart(header.Nx, header.Ny, step, part, [&](int row, int column, std::span<std::int16_t> heights) {
+        if (source.Conversion)
+            source.Conversion.Convert(samples, std::size_t{header.Nx} * row + column, std::as_writable_bytes(heights));
+        else
+            std::ranges::fill(heights, 0);
+        for (std::int16_t& height : heights)
+            height = static_cast<std::int16_t>((height ^ source.Flip) - source.Middle);
+    });
+    ForgetColors();
 }
 
 void TMatrix3DRender::LoadHeights(const TPZRMatrixData& matrix)
@@ -151,12 +218,17 @@ TRange TMatrix3DRender::ColorRange() const
 void TMatrix3DRender::ForgetColors()
 {
     const std::size_t runs = (FMesh.Nx() + ColorRun - 1) / ColorRun;
-    FColoredEvery.assign(runs * FMesh.Ny(), 0);
+    FColoredEvery.assign(runs * std::max(FMesh.Held().Rows(), 0), 0);
 }
 
-void TMatrix3DRender::ColorNodes(const TRect& nodes, int step)
+void TMatrix3DRender::ColorNodes(const TRect& asked, int step)
 {
     if (FMesh.IsEmpty())
+        return;
+    const TRect& held = FMesh.Held();
+    const TRect nodes{std::max(asked.Left, held.Left), std::max(asked.Top, held.Top), std::min(asked.Right, held.Right),
+                      std::min(asked.Bottom, held.Bottom)};
+    if (nodes.Left > nodes.Right)
         return;
     const TPZRMatrixData skin(FColorMapField.Get());
     const IPalette* palette = Palette();
@@ -167,7 +239,7 @@ void TMatrix3DRender::ColorNodes(const TRect& nodes, int step)
     std::vector<double> picked(values.size());
     std::vector<QRgb> colors(values.size());
     for (int row = nodes.Top; row <= nodes.Bottom; ++row) {
-        const std::size_t rowStart = static_cast<std::size_t>(row) * runs;
+        const std::size_t rowStart = static_cast<std::size_t>(row - held.Top) * runs;
         if (wholeRows) {
             if (FColoredEvery[rowStart] != 1) {
                 skin->ReadRow(row % skin->GetNy(), values);
@@ -302,6 +374,12 @@ int TMatrix3DRender::StepWithin(std::int64_t cells) const
 void TMatrix3DRender::BeginPaint()
 {
     const TView3DSettings& settings = FRenderSettings;
+    // The 3D view takes the whole surface.
+    if (FPartSource) {
+        FPartSource.reset();
+        if (const TPZRMatrixData matrix(FDataField.Get()); matrix)
+            LoadHeights(matrix);
+    }
     if (FColorMapField && FColorMapField != FDataField && FColorMapField->IsDetached())
         SetSkin(nullptr);
     DropParts();
@@ -365,6 +443,8 @@ void TMatrix3DRender::PaintNodes(int step, const TRect& part)
     glClearColor(background[0], background[1], background[2], 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     step = std::max(step, 1);
+    if (FPartSource && part.Columns() > 0 && part.Rows() > 0)
+        LoadPart(step, part);
     const TRect nodes{part.Left * step, part.Top * step, part.Right * step, part.Bottom * step};
     if (FMesh.IsEmpty() || part.Columns() <= 0 || part.Rows() <= 0 || !nodes.Contains(nodes.Left, nodes.Top)
         || nodes.Left >= FMesh.Nx() || nodes.Top >= FMesh.Ny())

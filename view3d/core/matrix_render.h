@@ -4,6 +4,7 @@
 #include "api/view3d.h"
 #include "framework/core/class_base.h"
 #include "framework/core/roughness.h"
+#include "platform/data/sample_block.h"
 #include "view3d/core/surface_scale.h"
 #include "view3d/scene/matrix_mesh.h"
 #include "view3d/scene/text.h"
@@ -42,8 +43,11 @@ public:
     int SettingsStep() const;
     void Resize(int width, int height) override;
     void PaintNodes(int step, const TRect& part) override;
+    bool SetPartData(IZRDataField* field, const TView3DSettings* settings) override;
 
     const TSurfaceScale& Scale() const { return FScale; }
+    /// The nodes whose heights the surface holds.
+    const TRect& HeldNodes() const { return FMesh.Held(); }
     /// The field whose palette colours the surface, that palette or null, and the field's range and "name,unit".
     IZRDataField* ColorMapField() const { return FColorMapField; }
     const IPalette* Palette() const { return FindCompanion<IPalette>(FColorMapField); }
@@ -71,6 +75,10 @@ public:
 
 private:
     void LoadHeights(const TPZRMatrixData& matrix);
+    /// For a surface held a part at a time: what the whole surface's heights would be, and how to make them.
+    void LoadPartSource(const TPZRMatrixData& matrix);
+    /// The heights of what `PaintNodes(step, part)` draws, unless they are held.
+    void LoadPart(int step, const TRect& part);
     /// Gives the nodes of `nodes` whose column is a multiple of `step` their colours, where they have none, from the
     /// colour-map field's palette or black.
     void ColorNodes(const TRect& nodes, int step = 1);
@@ -99,6 +107,15 @@ private:
 
     TView3DSettings FRenderSettings;
     GQGLC::TMatrixMesh FMesh;
+    /// While the surface is held a part at a time: how the field's samples become the whole surface's heights,
+    /// which are complemented under a negative scale and centred on 0, and the block that it was worked out for.
+    struct TPartSource {
+        TSampleConversion Conversion;
+        std::int16_t Flip;
+        int Middle;
+        TSPMMatrixMinInfo Header;
+    };
+    std::optional<TPartSource> FPartSource;
     /// What the frame being drawn in parts is drawing; none before the first part of each or after its last.
     std::optional<GQGLC::TSurfacePass> FSurfacePass;
     std::optional<GQGLC::TGridPass> FGridPass;

@@ -30,7 +30,11 @@ TVertex VertexAt(const TMatrixMesh& mesh, int column, int row)
 /// own Newell vector, which softens the terraces of coarsely stepped heights.
 class TRunningNormal {
 public:
-    explicit TRunningNormal(int step) : FStep(static_cast<GLfloat>(step)) {}
+    /// Goes on from `normal`, the last one of the run so far.
+    explicit TRunningNormal(int step, const TVector& normal = {}) : FStep(static_cast<GLfloat>(step)), FNormal(normal)
+    {}
+
+    const TVector& Last() const { return FNormal; }
 
     /// For a triangle that falls by so much over one step along X, and along Y.
     TVector Next(GLfloat fallX, GLfloat fallY)
@@ -139,33 +143,107 @@ void TMatrixMesh::SetHeights(int nx, int ny, std::vector<std::int16_t> heights)
     const bool valid = nx > 0 && ny > 0 && heights.size() == static_cast<std::size_t>(nx) * ny;
     FNx = valid ? nx : 0;
     FNy = valid ? ny : 0;
+    FHeld = TRect::OfSize(FNx, FNy);
+    FHeldColumns = FNx;
+    FPartStep = 0;
+    FPartNormals.clear();
     FHeights = valid ? std::move(heights) : std::vector<std::int16_t>();
     // Left uninitialised, so that the pages of nodes that are never coloured are never touched. The old colours go
     // before the new are made.
     FColors.reset();
-    FColors.reset(new TNodeColor[FHeights.size()]); // NOLINT(cppcoreguidelines-owning-memory)
+    FColors = std::make_unique_for_overwrite<TNodeColor[]>(FHeights.size());
+}
+
+void TMatrixMesh::SetPart(int nx, int ny, int step, const TRect& part, const TReadHeights& read)
+{
+    SetHeights(0, 0, {});
+    step = std::max(step, 1);
+    const int lastColumn = (nx - 1) / step * step;
+    const int lastRow = (ny - 1) / step * step;
+    const TRect nodes{part.Left * step, part.Top * step, std::min(part.Right * step, lastColumn),
+                      std::min(part.Bottom * step, lastRow)};
+    if (nx <= 0 || ny <= 0 || nodes.Left < 0 || nodes.Top < 0 || nodes.Left > nodes.Right || nodes.Top > nodes.Bottom)
+        return;
+    // A node's slopes reach a step on, and those of the last row and column a step back.
+    FHeld = {std::max(nodes.Left - step, 0), std::max(nodes.Top - step, 0), std::min(nodes.Right + step, nx - 1),
+             std::min(nodes.Bottom + step, ny - 1)};
+    FHeldColumns = FHeld.Columns();
+    FNx = nx;
+    FNy = ny;
+    FHeights.resize(static_cast<std::size_t>(FHeldColumns) * FHeld.Rows());
+    for (int row = FHeld.Top; row <= FHeld.Bottom; ++row)
+        read(row, FHeld.Left, std::span(&FHeights[Index(FHeld.Left, row)], FHeldColumns));
+    FColors = std::make_unique_for_overwrite<TNodeColor[]>(FHeights.size());
+    FPartStep = step;
+    FPart = part;
+
+    // Each row's normals lean on those before, so they are followed from the row's start up to the part, as
+    // `DrawNodes` follows them, through the heights of the rows that the slopes take, a few rows at a time.
+    std::array<std::pair<int, std::vector<std::int16_t>>, 3> rows{};
+    for (auto& [row, heights] : rows)
+        row = -1;
+    auto heightsOf = [&, next = std::size_t{0}](int row) mutable -> const std::vector<std::int16_t>& {
+        for (const auto& held : rows) {
+            if (held.first == row)
+                return held.second;
+        }
+        auto& [taken, heights] = rows[next++ % rows.size()];
+        taken = row;
+        heights.resize(static_cast<std::size_t>(nodes.Left) + 1);
+        read(row, 0, heights);
+        return heights;
+    };
+    for (int y = nodes.Top; y <= nodes.Bottom; y += step) {
+        if (nodes.Left == 0) {
+            FPartNormals.emplace_back();
+            continue;
+        }
+        const int bottom = std::min(y + step, lastRow);
+        const int top = std::max(bottom - step, 0);
+        const auto& along = heightsOf(y);
+        const auto& above = heightsOf(top);
+        const auto& below = heightsOf(bottom);
+        TRunningNormal normals(step);
+        for (int x = 0; x < nodes.Left; x += step) {
+            const int right = std::min(x + step, lastColumn);
+            const int left = std::max(right - step, 0);
+            normals.Next(static_cast<GLfloat>(along[left] - along[right]), static_cast<GLfloat>(above[x] - below[x]));
+        }
+        FPartNormals.push_back(normals.Last());
+    }
+}
+
+bool TMatrixMesh::Holds(int step, const TRect& part) const
+{
+    if (FPartStep == 0)
+        return !IsEmpty();
+    const bool inside =
+        part.Left == FPart.Left && part.Top >= FPart.Top && part.Right <= FPart.Right && part.Bottom <= FPart.Bottom;
+    return step == FPartStep && inside;
 }
 
 void TMatrixMesh::SetRowColors(int row, std::span<const QRgb> colors)
 {
-    const auto toNode = [](QRgb color) {
-        return TNodeColor{static_cast<std::uint8_t>(qRed(color)), static_cast<std::uint8_t>(qGreen(color)),
-                          static_cast<std::uint8_t>(qBlue(color))};
-    };
-    for (std::span rest(&FColors[Index(0, row)], FNx); !rest.empty() && !colors.empty();) {
-        const std::size_t count = std::min(rest.size(), colors.size());
-        std::ranges::transform(colors.first(count), rest.begin(), toNode);
-        rest = rest.subspan(count);
+    if (colors.empty())
+        return;
+    // Node (x, row) takes colour x, and so on round.
+    TNodeColor* nodes = &FColors[Index(FHeld.Left, row)];
+    for (int column = FHeld.Left; column <= FHeld.Right; ++column) {
+        const QRgb color = colors[static_cast<std::size_t>(column) % colors.size()];
+        *nodes++ = {static_cast<std::uint8_t>(qRed(color)), static_cast<std::uint8_t>(qGreen(color)),
+                    static_cast<std::uint8_t>(qBlue(color))};
     }
 }
 
 void TMatrixMesh::SetNodeColors(int row, int column, std::span<const QRgb> colors, int every)
 {
-    TNodeColor* nodes = &FColors[Index(0, row)];
-    for (std::size_t i = 0; i < colors.size() && column < FNx; ++i, column += every) {
+    // Only the held nodes keep theirs.
+    for (std::size_t i = 0; i < colors.size() && column <= FHeld.Right; ++i, column += every) {
+        if (column < FHeld.Left)
+            continue;
         const QRgb color = colors[i];
-        nodes[column] = {static_cast<std::uint8_t>(qRed(color)), static_cast<std::uint8_t>(qGreen(color)),
-                         static_cast<std::uint8_t>(qBlue(color))};
+        FColors[Index(column, row)] = {static_cast<std::uint8_t>(qRed(color)), static_cast<std::uint8_t>(qGreen(color)),
+                                       static_cast<std::uint8_t>(qBlue(color))};
     }
 }
 
@@ -265,13 +343,16 @@ void TMatrixMesh::DrawNodes(int step, const TRect& part) const
     };
     const int lastColumn = (FNx - 1) / step * step;
     const int lastRow = (FNy - 1) / step * step;
+    // A mesh of a part holds the normal of each of its rows where the part begins; a whole one starts at column 0.
+    const bool fromPart = FPartStep != 0;
+    const int firstColumn = fromPart ? part.Left * step : 0;
     for (int y = part.Top * step; y <= std::min(part.Bottom * step, lastRow); y += step) {
         // The last row and column have no cells of their own, and take the slopes of those before them.
         const int bottom = std::min(y + step, lastRow);
         const int top = std::max(bottom - step, 0);
         // Each normal leans on the one before, so the row is followed from its start.
-        TRunningNormal normals(step);
-        for (int x = 0; x <= std::min(part.Right * step, lastColumn); x += step) {
+        TRunningNormal normals(step, fromPart ? FPartNormals[(y - FPart.Top * step) / step] : TVector{});
+        for (int x = firstColumn; x <= std::min(part.Right * step, lastColumn); x += step) {
             const int right = std::min(x + step, lastColumn);
             const int left = std::max(right - step, 0);
             const TVector normal = normals.Next(fall({left, y}, {right, y}), fall({x, top}, {x, bottom}));

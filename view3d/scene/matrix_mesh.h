@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -18,9 +19,14 @@ class TGridPass;
 class TNurbsPass;
 
 /// The heights and colours of a matrix, at five bytes a node. It draws in the coordinates (column, row, height).
+///
+/// It may hold only a part of the matrix, for `DrawNodes`: then nodes are still named by the matrix's columns and
+/// rows, and only the held ones may be asked for.
 class TMatrixMesh {
 public:
     using TNodeColor = std::array<std::uint8_t, 3>;
+    /// Writes the heights of `row` from `column` on, as many as `heights` has room for.
+    using TReadHeights = std::function<void(int row, int column, std::span<std::int16_t> heights)>;
 
     /// Otherwise the surface has the colour of `Material`.
     bool PerNodeColors = true;
@@ -29,6 +35,15 @@ public:
     /// `heights` go row by row. The mesh is left empty unless there are `nx` by `ny`. The nodes' colours are
     /// undefined until they are set, and take no memory before.
     void SetHeights(int nx, int ny, std::vector<std::int16_t> heights);
+    /// Holds only what `DrawNodes(step, part)` draws of a matrix of `nx` by `ny` nodes: those of `part`, a step
+    /// more each way for their slopes, and each row's normal where the part begins. The rows come from `read`,
+    /// those left of the part only on the way to it, so the picture is the one that the whole mesh draws. The old
+    /// heights go before the new are read.
+    void SetPart(int nx, int ny, int step, const TRect& part, const TReadHeights& read);
+    /// Whether `DrawNodes(step, part)` can draw from what is held.
+    bool Holds(int step, const TRect& part) const;
+    /// The nodes whose heights and colours are held: all of them unless a part is.
+    const TRect& Held() const { return FHeld; }
     /// `colors` are repeated along the row where there are too few.
     void SetRowColors(int row, std::span<const QRgb> colors);
     /// The colours of as many nodes of `row`, from `column` on, each `every` nodes after the one before.
@@ -49,7 +64,7 @@ public:
     void DrawSurface(double tinyRise = 0) const;
     /// Every `step`-th node each way as a point, shaded by the slopes of its cell of `step` nodes: the surface for a
     /// view of one pixel per `step` nodes. Only the points of `part` are drawn, where point (x, y) is node
-    /// (x * step, y * step); they come out as they do when all are drawn.
+    /// (x * step, y * step); they come out as they do when all are drawn. A mesh of a part draws the part it holds.
     void DrawNodes(int step, const TRect& part) const;
     /// Lines of constant column and of constant row, so many steps apart; 0 leaves that family out.
     void DrawGrid(int columnSpacing, int rowSpacing) const;
@@ -64,7 +79,10 @@ private:
     friend class TGridPass;
     friend class TNurbsPass;
 
-    std::size_t Index(int column, int row) const { return static_cast<std::size_t>(row) * FNx + column; }
+    std::size_t Index(int column, int row) const
+    {
+        return static_cast<std::size_t>(row - FHeld.Top) * FHeldColumns + (column - FHeld.Left);
+    }
     /// The last ones that the step reaches.
     int LastColumn() const { return (FNx - 1) / FStep * FStep; }
     int LastRow() const { return (FNy - 1) / FStep * FStep; }
@@ -72,8 +90,15 @@ private:
     int FNx = 0;
     int FNy = 0;
     int FStep = 1;
+    TRect FHeld{0, 0, -1, -1};
+    int FHeldColumns = 0;
     std::vector<std::int16_t> FHeights;
     std::unique_ptr<TNodeColor[]> FColors;
+    /// Of a mesh of a part: the step and the part that it holds, and the running normal of each of the part's rows
+    /// where the part begins.
+    int FPartStep = 0;
+    TRect FPart{0, 0, -1, -1};
+    std::vector<std::array<float, 3>> FPartNormals;
 };
 
 /// What one `TMatrixMesh::DrawSurface` draws, a few rows of cells at a time, so that other work can go on between

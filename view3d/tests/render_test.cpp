@@ -92,6 +92,67 @@ TEST_F(Rendering, PartsOfTheLitTopViewFitTogetherIntoTheWholePicture)
     EXPECT_NE(coarse.pixel(50, 40), TColor(clFuchsia).ToRgb());
 }
 
+TEST_F(Rendering, ASurfaceHeldInPartsGivesThePicturesOfTheWholeOneAndHoldsNoMore)
+{
+    const QSize size(301, 257);
+    const auto relief = [](int x, int y) { return 30 * std::sin(x / 7.0) * std::cos(y / 11.0) + x * 0.03; };
+    // Whole samples that need no scaling, fractions that do, an axis turned round, and samples without a height.
+    TMatrixFixture whole{size.width(), size.height(), [&](int x, int y) { return std::round(relief(x, y) * 9); }};
+    whole.DataType = dt2s;
+    const TMatrixFixture fractions{size.width(), size.height(), relief};
+    TMatrixFixture gaps = fractions;
+    gaps.Height = [&](int x, int y) { return (x + y) % 29 == 0 ? std::nan("") : relief(x, y); };
+    for (const TMatrixFixture& fixture : {whole, fractions, gaps}) {
+        IZRDataField* field = AddMatrix(fixture);
+        for (const bool turned : {false, true}) {
+            if (turned) {
+                TSPMMatrixMinInfo info = TPZRMatrixData(field)->GetSPMMatrixMinInfo();
+                info.Z.Scale = -info.Z.Scale;
+                ASSERT_TRUE(TPZRMatrixData(field)->SetSPMMatrixMinInfo(info));
+            }
+            for (const int step : {1, 3}) {
+                const QSize picture((size.width() + step - 1) / step, (size.height() + step - 1) / step);
+                Render.SetData(field, &TopView);
+                Render.SetSkin(nullptr);
+                Context.Resize(picture);
+                const QImage expected = PaintInParts(Context, Render, step, picture, picture);
+
+                Render.SetPartData(field, &TopView);
+                Render.SetSkin(nullptr);
+                EXPECT_EQ(Render.HeldNodes().Columns(), 0);
+                Context.Resize({64, 48});
+                EXPECT_EQ(PaintInParts(Context, Render, step, picture, {64, 48}), expected)
+                    << fixture.DataType << ' ' << turned << ' ' << step;
+                // The last part, at the right bottom corner, and a step around it for the slopes.
+                const TRect& held = Render.HeldNodes();
+                EXPECT_EQ(held.Left, (picture.width() - 1) / 64 * 64 * step - step);
+                EXPECT_EQ(held.Top, (picture.height() - 1) / 48 * 48 * step - step);
+                EXPECT_EQ(held.Right, size.width() - 1);
+                EXPECT_EQ(held.Bottom, size.height() - 1);
+
+                // A part in the middle.
+                Context.OnPaint = [&] { Render.PaintNodes(step, {20, 10, 59, 39}); };
+                const QImage middle = Context.Render();
+                EXPECT_EQ(middle.copy(0, 0, 40, 30), expected.copy(20, 10, 40, 30));
+                EXPECT_EQ(Render.HeldNodes(), (TRect{19 * step, 9 * step, 60 * step, 40 * step}));
+            }
+        }
+    }
+
+    // Fields of a row or a column, whose last node takes its slope from the one before.
+    for (const QSize thin : {QSize(1, 1), QSize(9, 1), QSize(1, 9), QSize(300, 2)}) {
+        IZRDataField* field = AddMatrix({thin.width(), thin.height(), relief});
+        Render.SetData(field, &TopView);
+        Render.SetSkin(nullptr);
+        Context.Resize(thin);
+        const QImage expected = PaintInParts(Context, Render, 1, thin, thin);
+        Render.SetPartData(field, &TopView);
+        Render.SetSkin(nullptr);
+        Context.Resize({4, 3});
+        EXPECT_EQ(PaintInParts(Context, Render, 1, thin, {4, 3}), expected) << thin.width() << 'x' << thin.height();
+    }
+}
+
 TEST_F(Rendering, TheTopViewPutsEachNodeOnItsOwnPixel)
 {
     TView3DSettings unlit = TopView;

@@ -1,11 +1,14 @@
 #include "platform/data/data_set.h"
 #include "platform/data/matrix_data.h"
 #include "platform/data/property.h"
+#include "platform/data/sample_block.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <tuple>
 
 namespace zr {
 namespace {
@@ -114,6 +117,44 @@ TEST_F(MatrixData, TinyRealsComeBackFromIntegersToAMillionthOfTheirRange)
     auto reals = TPMatrixDataBase::ConvertZRMatrixData(info, std::as_bytes(std::span(integers)), dt4r);
     ASSERT_TRUE(matrix->SetSamples(info, std::move(reals)));
     EXPECT_THAT(matrix->ReadValues(), Pointwise(DoubleNear(3e-15), heights));
+}
+
+TEST_F(MatrixData, RunsOfABlockConvertAsTheWholeBlockDoes)
+{
+    // Whole samples within the integers, whole ones that need a shift, fractions spread over the integers, and
+    // NaN, which is held at the lowest height; on axes running either way.
+    std::vector<double> waves(1000);
+    for (std::size_t i = 0; i < waves.size(); ++i)
+        waves[i] = std::sin(static_cast<double>(i) / 17) * 90 + (i % 97 == 0 ? NAN : 0);
+    std::vector<double> whole(1000);
+    std::iota(whole.begin(), whole.end(), 70000.0);
+    for (const auto& [type, raw] :
+         {std::pair{dt2s, std::vector<double>{5, -3, 7, 0, 2, 9}}, {dt4s, whole}, {dt4r, waves}, {dt8r, waves}}) {
+        for (const float scale : {0.5F, -2.0F}) {
+            const TPZRMatrixData matrix = Make(2, type, raw, {.Scale = scale});
+            TSPMMatrixMinInfo header = matrix->GetSPMMatrixMinInfo();
+            const auto all = TPMatrixDataBase::ConvertZRMatrixData<std::int16_t>(header, matrix->GetSamples());
+            ASSERT_FALSE(all.empty()) << type;
+
+            const TSampleConversion conversion(matrix->GetSPMMatrixMinInfo(), matrix->GetSamples(), dt2s);
+            ASSERT_TRUE(conversion);
+            const TSPMAxisInfo& z = conversion.Info().Z;
+            EXPECT_EQ(std::tie(z.Scale, z.StartPoint, z.Deskew, conversion.Info().DataType),
+                      std::tie(header.Z.Scale, header.Z.StartPoint, header.Z.Deskew, header.DataType))
+                << type;
+            std::vector<std::int16_t> runs(all.size());
+            for (std::size_t first = 0; first < runs.size(); first += 7) {
+                const std::size_t count = std::min<std::size_t>(7, runs.size() - first);
+                conversion.Convert(matrix->GetSamples(), first,
+                                   std::as_writable_bytes(std::span(runs).subspan(first, count)));
+            }
+            EXPECT_EQ(runs, all) << type << ' ' << scale;
+            const auto [lowest, highest] = std::ranges::minmax(all);
+            EXPECT_EQ(conversion.ConvertedRange(), (TRange{static_cast<double>(lowest), static_cast<double>(highest)}));
+        }
+    }
+    const TPZRMatrixData huge = Make(2, dt8r, {-1e300, 1e300});
+    EXPECT_FALSE(TSampleConversion(huge->GetSPMMatrixMinInfo(), huge->GetSamples(), dt2s));
 }
 
 TEST_F(MatrixData, RefusesAConversionThatWouldLoseSamples)
