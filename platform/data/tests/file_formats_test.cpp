@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 
 namespace zr {
@@ -257,6 +258,43 @@ TEST(TextFormat, ReadsNumbersExactlyInAnyUnit)
 // The quick reading of short numbers (digits, a point, an exponent) gives the same double as a
 // correctly rounded conversion of the same decimal, bit for bit, in every unit; what it cannot read
 // exactly it leaves to the careful reading.
+TEST(TextFormat, ReadsFullPrecisionExactlyInEveryUnit)
+{
+    // The decimal of `word` with its exponent moved by `shift`, read by the standard's correctly rounded conversion.
+    const auto reference = [](std::string word, int shift) {
+        std::ranges::replace(word, ',', '.');
+        const std::size_t mark = std::min(word.find_first_of("eE"), word.size());
+        const int exponent = mark < word.size() ? std::stoi(word.substr(mark + 1)) : 0;
+        const std::string normal = word.substr(0, mark) + "e" + std::to_string(exponent + shift);
+        double value = 0;
+        std::from_chars(normal.data(), normal.data() + normal.size(), value);
+        return value;
+    };
+    std::vector<std::string> words = {// Halfway between two doubles, and just either side of it.
+                                      "9007199254740993", "9007199254740995", "9007199254740993.0000001",
+                                      "9007199254740992.9999999", "-4503599627370496.5", "4503599627370497.5e-9",
+                                      "1.7976931348623157e-09", "0.00000000000000000001234567890123456",
+                                      "-0,1234567890123456789", "1234567890123456789e-27", "9999999999999999999e27",
+                                      "5e-324", "0.0000000e5", "-0e-9",
+                                      // Zeros that lead, which add no digit.
+                                      "0.00010019795609359286", "-000.000123456789012345678", "00012345678901234567.8"};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), i % 200 - 100);
+        char text[40];
+        words.emplace_back(text, std::to_chars(text, text + sizeof text, value).ptr);
+        words.emplace_back(text, std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 18).ptr);
+    }
+    for (const std::string& word : words) {
+        for (const int shift : {0, 9, -1, 10, -7}) {
+            const std::optional<double> read = text_syntax::ParseCell(word, shift);
+            ASSERT_TRUE(read) << word;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(reference(word, shift)))
+                << word << " with " << shift;
+        }
+    }
+}
+
 TEST(TextFormat, ReadsShortFormsQuicklyAndExactly)
 {
     struct TCase {
