@@ -72,7 +72,6 @@ template <bool BlankAhead = false>
 inline const char* QuickNumber(const char* at, const char* end, int decimalShift, double& value)
 {
     const auto more = [end](const char* place) { return BlankAhead || place != end; };
-    constexpr std::uint64_t exactLimit = std::uint64_t{1} << 53;
     static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr int largestPower = std::size(powers) - 1;
@@ -113,7 +112,7 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
     // More digits might not fit the exact mantissa, or even wrap it.
     if (count == 0 || count > 15)
         return nullptr;
-    if (more(at) && (*at == 'e' || *at == 'E')) {
+    if (more(at) && (*at | 0x20) == 'e') {
         ++at;
         const bool below = more(at) && *at == '-';
         at += below || (more(at) && *at == '+');
@@ -134,7 +133,8 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
         }
         exponent += below ? -static_cast<int>(written) : static_cast<int>(written);
     }
-    if (exponent < -largestPower || exponent > largestPower || mantissa >= exactLimit)
+    // Fifteen digits at most are below 2^53, so that the mantissa is a double exactly.
+    if (exponent < -largestPower || exponent > largestPower)
         return nullptr;
     const auto magnitude = static_cast<double>(mantissa);
     value = exponent < 0 ? magnitude / powers[-exponent] : magnitude * powers[exponent];
