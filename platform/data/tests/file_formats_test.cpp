@@ -340,6 +340,18 @@ TEST(TextFormat, ReadsShortFormsQuicklyAndExactly)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(*text_syntax::ParseCell(word, shift)),
                   std::bit_cast<std::uint64_t>(expected))
             << word << " with " << shift;
+        // Inside a row, where the bytes after the number can be read too, it ends at the blank, with the same bits.
+        for (const char* next : {"\t12345", " 1.5e-05\t7"}) {
+            const std::string row = word + next;
+            double inRow = 0;
+            const char* const after = text_syntax::QuickNumber<true>(row.data(), row.data() + row.size(), shift, inRow);
+            if (after) {
+                EXPECT_EQ(after, row.data() + word.size()) << word << " with " << shift;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(inRow), std::bit_cast<std::uint64_t>(expected))
+                    << word << " with " << shift;
+            }
+            EXPECT_EQ(after != nullptr, text_syntax::QuickNumber(word.data(), end, shift, value) == end) << word;
+        }
     }
     // The forms the program writes, in nm and in m, all take the quick way.
     EXPECT_GT(quick, std::ssize(cases) / 2);
@@ -348,10 +360,15 @@ TEST(TextFormat, ReadsShortFormsQuicklyAndExactly)
         const char* const end = written + std::strlen(written);
         EXPECT_EQ(text_syntax::QuickNumber(written, end, 9, value), end) << written;
     }
-    // Too many digits to be exact, or an exponent beyond one exact step: the careful reading's work.
-    for (const char* careful : {"1.2345678901234567e-09", "1e23", "1e-23", "1e00005"}) {
-        double value = 0;
-        EXPECT_EQ(text_syntax::QuickNumber(careful, careful + std::strlen(careful), 0, value), nullptr) << careful;
+    // Too many digits to be exact, an exponent beyond one exact step, or a word that goes on past its digits:
+    // the careful reading's work, also where the bytes after them can be read.
+    for (const std::string careful : {"1.2345678901234567e-09", "1e23", "1e-23", "1e00005", "1.2345x", "1e-05x",
+                                      "1.23456789012345678", "2.9835e-0x5"}) {
+        for (const std::string& text : {careful, careful + "\t1234"}) {
+            double value = 0;
+            const char* const end = text.data() + text.size();
+            EXPECT_EQ(text_syntax::QuickNumber(text.data(), end, 0, value), nullptr) << text;
+        }
     }
 }
 
