@@ -61,6 +61,16 @@ inline std::uint32_t ValueOfFourDigits(std::uint32_t four)
     return ((pairs * 100) + (pairs >> 16)) & 0xFFFFu;
 }
 
+/// Whether the four bytes of `four`, the first the lowest, are "e" or "E", a sign and two digits.
+inline bool SignAndTwoDigits(std::uint32_t four)
+{
+    // Both signs have the bit that makes a capital small, so one "or" folds "E-" into "e-" and leaves the sign.
+    const std::uint32_t mark = (four | 0x2020u) & 0xFFFFu;
+    const std::uint32_t digits = four >> 16;
+    return (mark == ('e' | '-' << 8) || mark == ('e' | '+' << 8))
+           && (((digits - 0x3030u) | (digits + 0x4646u)) & 0x8080u) == 0;
+}
+
 } // namespace detail
 
 /// Reads the number at `at` the quick way, with `decimalShift` as in `ParseCell`, where that can be
@@ -112,7 +122,14 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
     // More digits might not fit the exact mantissa, or even wrap it.
     if (count == 0 || count > 15)
         return nullptr;
-    if (more(at) && (*at | 0x20) == 'e') {
+    // The exponent that the writer gives, a sign and two digits ("e-05"), read from one 32-bit word where a blank
+    // or the end follows it; any other form takes the loop below.
+    if (std::uint32_t four = 0; end - at >= 5 && (std::memcpy(&four, at, 4), detail::SignAndTwoDigits(four))) {
+        const std::uint32_t digits = (four >> 16) - 0x3030u;
+        const auto written = static_cast<int>((digits & 0xFFu) * 10 + (digits >> 8));
+        exponent += (four & 0xFF00u) == ('-' << 8) ? -written : written;
+        at += 4;
+    } else if (more(at) && (*at | 0x20) == 'e') {
         ++at;
         const bool below = more(at) && *at == '-';
         at += below || (more(at) && *at == '+');

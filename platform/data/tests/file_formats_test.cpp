@@ -314,7 +314,7 @@ TEST(TextFormat, ReadsShortFormsQuicklyAndExactly)
                                         {"5.", "5e0"},
                                         {".25", "25e-2"}};
     for (const auto& [mantissa, decimal] : mantissas) {
-        for (const char* exponent : {"", "e-05", "E+3", "e22", "e-22", "e-8", "e0"}) {
+        for (const char* exponent : {"", "e-05", "E+3", "e22", "e-22", "e-8", "e0", "E-07", "e+05"}) {
             for (const int shift : {0, 9, -1, 10, -7}) {
                 const std::string_view written(exponent);
                 const int power = written.empty() ? 0 : std::stoi(std::string(written.substr(1)));
