@@ -8,6 +8,7 @@
 #include "tests/support/fixtures.h"
 
 #include <QBuffer>
+#include <numbers>
 
 #include <benchmark/benchmark.h>
 
@@ -143,24 +144,55 @@ void ExportText(benchmark::State& state, TDataType type)
 BENCHMARK_CAPTURE(ExportText, dt4r, dt4r)->Arg(4096);
 BENCHMARK_CAPTURE(ExportText, dt2s, dt2s)->Arg(4096);
 
-/// The same heights in metres, each in the fewest digits that give it back, as "3.0012e-05".
-void DecodeTextMetres(benchmark::State& state)
+/// The text of a `dt8r` matrix of `heights`, with its values in `unit`, each in the fewest digits that give it back.
+QByteArray HeightsAsText(int size, const std::vector<double>& heights, const char* unit)
 {
-    const auto size = static_cast<std::uint16_t>(state.range(0));
-    const IH<TZRDataSet> metres = TZRDataSet::Create();
+    const IH<TZRDataSet> dataSet = TZRDataSet::Create();
+    const auto side = static_cast<std::uint16_t>(size);
     TPZRMatrixData matrix = TPMatrixDataBase::CreateZRMatrixData(
-        metres, "Topography", "Topography",
-        {size, size, MakeAxisInfo("X", "nm", 10), MakeAxisInfo("Y", "nm", 10), MakeAxisInfo("Z", "m"), dt8r});
-    std::vector<double> heights = SurfaceHeights(size);
-    std::ranges::transform(heights, heights.begin(), [](double height) { return height / 1e9; });
+        dataSet, "Topography", "Topography",
+        {side, side, MakeAxisInfo("X", "nm", 10), MakeAxisInfo("Y", "nm", 10), MakeAxisInfo("Z", unit), dt8r});
     for (int y = 0; y < size; ++y)
-        matrix->WriteRow(y, std::span(heights).subspan(std::size_t{size} * y, size));
+        matrix->WriteRow(y, std::span(heights).subspan(std::size_t{side} * y, side));
     QBuffer text;
     text.open(QIODevice::WriteOnly);
     WriteFieldsAsText(std::array{matrix->GetField()}, text);
-    TimeTextReadings(state, text.data());
+    return text.data();
+}
+
+/// The same heights in metres, each in the fewest digits that give it back, as "3.0012e-05".
+void DecodeTextMetres(benchmark::State& state)
+{
+    const auto size = static_cast<int>(state.range(0));
+    std::vector<double> heights = SurfaceHeights(size);
+    std::ranges::transform(heights, heights.begin(), [](double height) { return height / 1e9; });
+    TimeTextReadings(state, HeightsAsText(size, heights, "m"));
 }
 BENCHMARK(DecodeTextMetres)->Arg(4096)->Iterations(LargeTextReadings);
+
+/// Heights that take all a double's digits, "-12.345678901234567", in nm and in metres: the reading that a
+/// double's full precision takes, in a unit with no shift and in one with a shift of nine places.
+std::vector<double> FullHeights(int size, double scale)
+{
+    std::vector<double> heights = SurfaceHeights(size);
+    std::ranges::transform(heights, heights.begin(),
+                           [scale](double height) { return height * std::numbers::pi * scale; });
+    return heights;
+}
+
+void DecodeTextFull(benchmark::State& state)
+{
+    const auto size = static_cast<int>(state.range(0));
+    TimeTextReadings(state, HeightsAsText(size, FullHeights(size, 1), "nm"));
+}
+BENCHMARK(DecodeTextFull)->Arg(2048)->Iterations(LargeTextReadings);
+
+void DecodeTextFullMetres(benchmark::State& state)
+{
+    const auto size = static_cast<int>(state.range(0));
+    TimeTextReadings(state, HeightsAsText(size, FullHeights(size, 1e-9), "m"));
+}
+BENCHMARK(DecodeTextFullMetres)->Arg(2048)->Iterations(LargeTextReadings);
 
 } // namespace
 

@@ -45,6 +45,7 @@ FIGURES = [
     ("DecodeText/4096", "DecodeText/4096/iterations:4", "Pass/4096", 12, "passes"),
     ("ExportText/4096, 16-bit against float", "ExportText/dt2s/4096", "ExportText/dt4r/4096", 1, "times"),
     ("DecodeTextMetres/4096 against DecodeText/4096", "DecodeTextMetres/4096/iterations:4", "DecodeText/4096/iterations:4", 1.2, "times"),
+    ("DecodeTextFullMetres/2048 against DecodeTextFull/2048", "DecodeTextFullMetres/2048/iterations:4", "DecodeTextFull/2048/iterations:4", 1.2, "times"),
     ("OpenSameName/20000", "OpenSameName/20000", "Pass/1024", 100, "passes"),
     ("OpenSameName/20000 against OpenSameName/5000", "OpenSameName/20000", "OpenSameName/5000", 5, "times"),
     ("StopSameName/20000 against OpenSameName/20000", "StopSameName/20000", "OpenSameName/20000", 3, "times"),

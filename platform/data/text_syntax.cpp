@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -30,22 +32,31 @@ bool IsNamedValue(std::string_view text)
 {
     if (text.starts_with('-'))
         text.remove_prefix(1);
-    return !text.empty() && std::string_view("nNiI").find(text.front()) != std::string_view::npos;
+    if (text.empty())
+        return false;
+    const char first = text.front();
+    return first == 'n' || first == 'N' || first == 'i' || first == 'I';
 }
 
 /// The exponent after "e" or "E", clamped far beyond any type either way; nothing when it is no integer.
 std::optional<long long> ExponentOf(std::string_view digits)
 {
-    if (digits.starts_with('+') && !digits.starts_with("+-"))
+    bool negative = false;
+    if (digits.starts_with('+') || digits.starts_with('-')) {
+        negative = digits.front() == '-';
         digits.remove_prefix(1);
-    long long exponent = 0;
-    const char* const end = digits.data() + digits.size();
-    const auto [ptr, ec] = std::from_chars(digits.data(), end, exponent);
-    if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range) || digits.empty())
+    }
+    if (digits.empty())
         return std::nullopt;
-    if (ec == std::errc::result_out_of_range)
-        exponent = digits.starts_with('-') ? -FarthestExponent : FarthestExponent;
-    return std::clamp(exponent, -FarthestExponent, FarthestExponent);
+    long long exponent = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        // Beyond the clamp, more digits change nothing, and the sum cannot overflow.
+        exponent = std::min(exponent * 10 + (digit - '0'), FarthestExponent + 1);
+    }
+    exponent = std::min(exponent, FarthestExponent);
+    return negative ? -exponent : exponent;
 }
 
 /// Whether a number in the form that `from_chars` takes, which it found beyond the range of its type, is so
@@ -86,25 +97,110 @@ constexpr std::size_t NormalRoom(std::size_t size)
     return size + 24;
 }
 
-/// `text` with "." for "," and its exponent moved by `shift`, written into `buffer`, which has
+/// `text` with "." for "," where `hasComma`, and its exponent moved by `shift`, written into `buffer`, which has
 /// `NormalRoom(text.size())` characters; nothing when the exponent is no integer.
-std::optional<std::string_view> Normalise(std::string_view text, int shift, char* buffer)
+std::optional<std::string_view> Normalise(std::string_view text, bool hasComma, int shift, char* buffer)
 {
-    char* out = std::ranges::replace_copy(text, buffer, ',', '.').out;
+    char* out = std::ranges::copy(text, buffer).out;
+    if (hasComma)
+        std::ranges::replace(buffer, out, ',', '.');
     if (shift == 0 || IsNamedValue(text))
         return std::string_view(buffer, out);
+    // The exponent ends the number, so its mark is looked for from the end. Where there is more than one, the
+    // text is no number either way: the exponent or the mantissa that is left fails to read.
     long long exponent = 0;
-    const std::string_view copied(buffer, out);
-    if (const std::size_t mark = copied.find_first_of("eE"); mark != std::string_view::npos) {
-        const std::optional<long long> written = ExponentOf(copied.substr(mark + 1));
+    std::size_t afterMark = text.size();
+    while (afterMark > 0 && text[afterMark - 1] != 'e' && text[afterMark - 1] != 'E')
+        --afterMark;
+    if (afterMark > 0) {
+        const std::optional<long long> written = ExponentOf(text.substr(afterMark));
         if (!written)
             return std::nullopt;
         exponent = *written;
-        out = buffer + mark;
+        out = buffer + afterMark - 1;
     }
     *out++ = 'e';
     out = std::to_chars(out, buffer + NormalRoom(text.size()), exponent + shift).ptr;
     return std::string_view(buffer, out);
+}
+
+/// The double nearest to `word` with its exponent moved by `shift`, where the number has up to 19 digits after its
+/// leading zeros and a
+/// power of ten within 10^27 of them: the digits and that power are exact in an extended double, so that their
+/// product or quotient is rounded once there. Rounding that to a double gives the nearest double too, but where the
+/// extended result lies just halfway between two doubles, where the exact value may lie to either side: then, and
+/// for any other form, nothing.
+std::optional<double> LongDigits(std::string_view word, int shift)
+{
+    if constexpr (std::numeric_limits<long double>::digits < 64) {
+        return std::nullopt;
+    } else {
+        constexpr int MostDigits = 19;
+        constexpr int FarthestPower = 27;
+        const char* at = word.data();
+        const char* const end = at + word.size();
+        const bool negative = at != end && *at == '-';
+        at += negative;
+        // The digits before the point and after it, each in a loop of its own. Zeros that lead the number, as in
+        // "0.000123", add no digit.
+        std::uint64_t digits = 0;
+        const auto skipZeros = [&at, end] {
+            const char* const first = at;
+            while (at != end && *at == '0')
+                ++at;
+            return static_cast<int>(at - first);
+        };
+        const auto takeDigits = [&at, end, &digits] {
+            const char* const first = at;
+            for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
+                digits = digits * 10 + static_cast<unsigned char>(*at - '0');
+            return static_cast<int>(at - first);
+        };
+        int zeros = skipZeros();
+        int count = takeDigits();
+        int power = shift;
+        if (at != end && (*at == '.' || *at == ',')) {
+            ++at;
+            const int fractionZeros = count == 0 ? skipZeros() : 0;
+            const int fraction = takeDigits();
+            zeros += fractionZeros;
+            count += fraction;
+            power -= fractionZeros + fraction;
+        }
+        if (count + zeros == 0 || count > MostDigits)
+            return std::nullopt;
+        if (at != end) {
+            if (*at != 'e' && *at != 'E')
+                return std::nullopt;
+            const std::optional<long long> exponent = ExponentOf(std::string_view(at + 1, end));
+            if (!exponent || std::abs(*exponent) > 2 * FarthestPower)
+                return std::nullopt;
+            power += static_cast<int>(*exponent);
+        }
+        if (digits == 0)
+            return negative ? -0.0 : 0.0;
+        if (std::abs(power) > FarthestPower)
+            return std::nullopt;
+        static const std::array<long double, FarthestPower + 1> powers = [] {
+            std::array<long double, FarthestPower + 1> made{};
+            long double next = 1;
+            for (long double& each : made) {
+                each = next;
+                next *= 10;
+            }
+            return made;
+        }();
+        const long double extended = power >= 0 ? static_cast<long double>(digits) * powers[power]
+                                                : static_cast<long double>(digits) / powers[-power];
+        // The eleven bits of the extended mantissa that a double has no room for. The mantissa, with its leading
+        // bit, is the first eight bytes of the x87 format, the only one with 64 bits of mantissa.
+        std::uint64_t mantissa = 0;
+        std::memcpy(&mantissa, &extended, sizeof mantissa);
+        if ((mantissa & 0x7FF) == 0x400)
+            return std::nullopt;
+        const auto nearest = static_cast<double>(extended);
+        return negative ? -nearest : nearest;
+    }
 }
 
 } // namespace
@@ -120,16 +216,21 @@ TNumber<T> ReadNumber(std::string_view word, int decimalShift)
         if (double quick = 0; QuickNumber(word.data(), end, decimalShift, quick) == end)
             return {quick, TNumberStatus::Read};
     }
-    if (word.find(',') == word.npos && (decimalShift == 0 || IsNamedValue(word)))
+    if constexpr (std::is_same_v<T, double>) {
+        if (const std::optional<double> nearest = LongDigits(word, decimalShift))
+            return {*nearest, TNumberStatus::Read};
+    }
+    const bool hasComma = word.find(',') != word.npos;
+    if (!hasComma && (decimalShift == 0 || IsNamedValue(word)))
         return Converted<T>(word);
-    std::array<char, NormalRoom(ShortNumber)> onStack{};
+    std::array<char, NormalRoom(ShortNumber)> onStack; // written before it is read
     std::string onHeap;
     char* buffer = onStack.data();
     if (word.size() > ShortNumber) {
         onHeap.resize(NormalRoom(word.size()));
         buffer = onHeap.data();
     }
-    const std::optional<std::string_view> normal = Normalise(word, decimalShift, buffer);
+    const std::optional<std::string_view> normal = Normalise(word, hasComma, decimalShift, buffer);
     return normal ? Converted<T>(*normal) : TNumber<T>{};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -43,6 +44,35 @@ extern template TNumber<float> ReadNumber(std::string_view, int);
 /// `ReadNumber` for a double, where it is one. Unlike `ParseReal` it is quick enough for millions of cells.
 std::optional<double> ParseCell(std::string_view word, int decimalShift = 0);
 
+namespace detail {
+
+/// Whether the four bytes of `four`, the first the lowest, are all digits.
+inline bool FourDigits(std::uint32_t four)
+{
+    // A byte below '0' sets its top bit in the difference, and one above '9' in the sum.
+    return (((four - 0x30303030u) | (four + 0x46464646u)) & 0x80808080u) == 0;
+}
+
+/// The number that four digits make, the first the highest: pairs, then both pairs, each in one product.
+inline std::uint32_t ValueOfFourDigits(std::uint32_t four)
+{
+    const std::uint32_t values = four - 0x30303030u;
+    const std::uint32_t pairs = ((values * 10) + (values >> 8)) & 0x00FF00FFu;
+    return ((pairs * 100) + (pairs >> 16)) & 0xFFFFu;
+}
+
+/// Whether the four bytes of `four`, the first the lowest, are "e" or "E", a sign and two digits.
+inline bool SignAndTwoDigits(std::uint32_t four)
+{
+    // Both signs have the bit that makes a capital small, so one "or" folds "E-" into "e-" and leaves the sign.
+    const std::uint32_t mark = (four | 0x2020u) & 0xFFFFu;
+    const std::uint32_t digits = four >> 16;
+    return (mark == ('e' | '-' << 8) || mark == ('e' | '+' << 8))
+           && (((digits - 0x3030u) | (digits + 0x4646u)) & 0x8080u) == 0;
+}
+
+} // namespace detail
+
 /// Reads the number at `at` the quick way, with `decimalShift` as in `ParseCell`, where that can be
 /// done exactly: up to 15 digits with "." or "," and an exponent that keeps the value within 10^±22 of
 /// them, which is one exact product or quotient. Answers where the number ends, which is `end` or a
@@ -52,7 +82,6 @@ template <bool BlankAhead = false>
 inline const char* QuickNumber(const char* at, const char* end, int decimalShift, double& value)
 {
     const auto more = [end](const char* place) { return BlankAhead || place != end; };
-    constexpr std::uint64_t exactLimit = std::uint64_t{1} << 53;
     static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr int largestPower = std::size(powers) - 1;
@@ -80,6 +109,11 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
     }
     if (more(at) && (*at == '.' || *at == ',')) {
         const char* const fraction = ++at;
+        // The first four digits at once, where four bytes are left and all are digits; the loop takes the rest.
+        if (std::uint32_t four = 0; end - at >= 4 && (std::memcpy(&four, at, 4), detail::FourDigits(four))) {
+            mantissa = mantissa * 10'000 + detail::ValueOfFourDigits(four);
+            at += 4;
+        }
         for (; more(at) && static_cast<unsigned char>(*at - '0') < 10; ++at)
             mantissa = mantissa * 10 + static_cast<unsigned char>(*at - '0');
         exponent -= static_cast<int>(at - fraction);
@@ -88,20 +122,36 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
     // More digits might not fit the exact mantissa, or even wrap it.
     if (count == 0 || count > 15)
         return nullptr;
-    if (more(at) && (*at == 'e' || *at == 'E')) {
+    // The exponent that the writer gives, a sign and two digits ("e-05"), read from one 32-bit word where a blank
+    // or the end follows it; any other form takes the loop below.
+    if (std::uint32_t four = 0; end - at >= 5 && (std::memcpy(&four, at, 4), detail::SignAndTwoDigits(four))) {
+        const std::uint32_t digits = (four >> 16) - 0x3030u;
+        const auto written = static_cast<int>((digits & 0xFFu) * 10 + (digits >> 8));
+        exponent += (four & 0xFF00u) == ('-' << 8) ? -written : written;
+        at += 4;
+    } else if (more(at) && (*at | 0x20) == 'e') {
         ++at;
         const bool below = more(at) && *at == '-';
         at += below || (more(at) && *at == '+');
         // Unsigned, so that the digits of a long exponent wrap harmlessly before it is left to the careful reading.
         unsigned written = 0;
-        const char* const digits = at;
-        for (; more(at) && static_cast<unsigned char>(*at - '0') < 10; ++at)
-            written = written * 10 + static_cast<unsigned char>(*at - '0');
-        if (at == digits || at - digits > 4)
-            return nullptr;
+        const unsigned tens = end - at >= 3 ? static_cast<unsigned char>(at[0] - '0') : 10;
+        const unsigned ones = end - at >= 3 ? static_cast<unsigned char>(at[1] - '0') : 10;
+        // Two digits, the fewest that the writer gives an exponent, are read at once where a third byte is left.
+        if (tens < 10 && ones < 10 && static_cast<unsigned char>(at[2] - '0') >= 10) {
+            written = tens * 10 + ones;
+            at += 2;
+        } else {
+            const char* const digits = at;
+            for (; more(at) && static_cast<unsigned char>(*at - '0') < 10; ++at)
+                written = written * 10 + static_cast<unsigned char>(*at - '0');
+            if (at == digits || at - digits > 4)
+                return nullptr;
+        }
         exponent += below ? -static_cast<int>(written) : static_cast<int>(written);
     }
-    if (exponent < -largestPower || exponent > largestPower || mantissa >= exactLimit)
+    // Fifteen digits at most are below 2^53, so that the mantissa is a double exactly.
+    if (exponent < -largestPower || exponent > largestPower)
         return nullptr;
     const auto magnitude = static_cast<double>(mantissa);
     value = exponent < 0 ? magnitude / powers[-exponent] : magnitude * powers[exponent];

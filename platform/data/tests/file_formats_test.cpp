@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 
 namespace zr {
@@ -257,6 +258,43 @@ TEST(TextFormat, ReadsNumbersExactlyInAnyUnit)
 // The quick reading of short numbers (digits, a point, an exponent) gives the same double as a
 // correctly rounded conversion of the same decimal, bit for bit, in every unit; what it cannot read
 // exactly it leaves to the careful reading.
+TEST(TextFormat, ReadsFullPrecisionExactlyInEveryUnit)
+{
+    // The decimal of `word` with its exponent moved by `shift`, read by the standard's correctly rounded conversion.
+    const auto reference = [](std::string word, int shift) {
+        std::ranges::replace(word, ',', '.');
+        const std::size_t mark = std::min(word.find_first_of("eE"), word.size());
+        const int exponent = mark < word.size() ? std::stoi(word.substr(mark + 1)) : 0;
+        const std::string normal = word.substr(0, mark) + "e" + std::to_string(exponent + shift);
+        double value = 0;
+        std::from_chars(normal.data(), normal.data() + normal.size(), value);
+        return value;
+    };
+    std::vector<std::string> words = {// Halfway between two doubles, and just either side of it.
+                                      "9007199254740993", "9007199254740995", "9007199254740993.0000001",
+                                      "9007199254740992.9999999", "-4503599627370496.5", "4503599627370497.5e-9",
+                                      "1.7976931348623157e-09", "0.00000000000000000001234567890123456",
+                                      "-0,1234567890123456789", "1234567890123456789e-27", "9999999999999999999e27",
+                                      "5e-324", "0.0000000e5", "-0e-9",
+                                      // Zeros that lead, which add no digit.
+                                      "0.00010019795609359286", "-000.000123456789012345678", "00012345678901234567.8"};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), i % 200 - 100);
+        char text[40];
+        words.emplace_back(text, std::to_chars(text, text + sizeof text, value).ptr);
+        words.emplace_back(text, std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 18).ptr);
+    }
+    for (const std::string& word : words) {
+        for (const int shift : {0, 9, -1, 10, -7}) {
+            const std::optional<double> read = text_syntax::ParseCell(word, shift);
+            ASSERT_TRUE(read) << word;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(reference(word, shift)))
+                << word << " with " << shift;
+        }
+    }
+}
+
 TEST(TextFormat, ReadsShortFormsQuicklyAndExactly)
 {
     struct TCase {
@@ -276,7 +314,7 @@ TEST(TextFormat, ReadsShortFormsQuicklyAndExactly)
                                         {"5.", "5e0"},
                                         {".25", "25e-2"}};
     for (const auto& [mantissa, decimal] : mantissas) {
-        for (const char* exponent : {"", "e-05", "E+3", "e22", "e-22", "e-8", "e0"}) {
+        for (const char* exponent : {"", "e-05", "E+3", "e22", "e-22", "e-8", "e0", "E-07", "e+05"}) {
             for (const int shift : {0, 9, -1, 10, -7}) {
                 const std::string_view written(exponent);
                 const int power = written.empty() ? 0 : std::stoi(std::string(written.substr(1)));
@@ -302,6 +340,18 @@ TEST(TextFormat, ReadsShortFormsQuicklyAndExactly)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(*text_syntax::ParseCell(word, shift)),
                   std::bit_cast<std::uint64_t>(expected))
             << word << " with " << shift;
+        // Inside a row, where the bytes after the number can be read too, it ends at the blank, with the same bits.
+        for (const char* next : {"\t12345", " 1.5e-05\t7"}) {
+            const std::string row = word + next;
+            double inRow = 0;
+            const char* const after = text_syntax::QuickNumber<true>(row.data(), row.data() + row.size(), shift, inRow);
+            if (after) {
+                EXPECT_EQ(after, row.data() + word.size()) << word << " with " << shift;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(inRow), std::bit_cast<std::uint64_t>(expected))
+                    << word << " with " << shift;
+            }
+            EXPECT_EQ(after != nullptr, text_syntax::QuickNumber(word.data(), end, shift, value) == end) << word;
+        }
     }
     // The forms the program writes, in nm and in m, all take the quick way.
     EXPECT_GT(quick, std::ssize(cases) / 2);
@@ -310,10 +360,15 @@ TEST(TextFormat, ReadsShortFormsQuicklyAndExactly)
         const char* const end = written + std::strlen(written);
         EXPECT_EQ(text_syntax::QuickNumber(written, end, 9, value), end) << written;
     }
-    // Too many digits to be exact, or an exponent beyond one exact step: the careful reading's work.
-    for (const char* careful : {"1.2345678901234567e-09", "1e23", "1e-23", "1e00005"}) {
-        double value = 0;
-        EXPECT_EQ(text_syntax::QuickNumber(careful, careful + std::strlen(careful), 0, value), nullptr) << careful;
+    // Too many digits to be exact, an exponent beyond one exact step, or a word that goes on past its digits:
+    // the careful reading's work, also where the bytes after them can be read.
+    for (const std::string careful : {"1.2345678901234567e-09", "1e23", "1e-23", "1e00005", "1.2345x", "1e-05x",
+                                      "1.23456789012345678", "2.9835e-0x5"}) {
+        for (const std::string& text : {careful, careful + "\t1234"}) {
+            double value = 0;
+            const char* const end = text.data() + text.size();
+            EXPECT_EQ(text_syntax::QuickNumber(text.data(), end, 0, value), nullptr) << text;
+        }
     }
 }
 
