@@ -74,11 +74,13 @@ void DecodeNative(benchmark::State& state)
 }
 BENCHMARK(DecodeNative)->Arg(4096);
 
-/// A .vrx of many tiny matrices that share one name, read into a data set: each gets a name of its own.
-void OpenSameName(benchmark::State& state)
+/// Times reading a .vrx of many tiny matrices that share one name into a data set, where each gets a name of its
+/// own; with `stop`, the reading is stopped when nearly all the fields are in, which takes them all out again.
+void ReadSameName(benchmark::State& state, bool stop)
 {
     const IH<IZRDataField> tiny = test::MakeMatrix({.Nx = 4, .Ny = 4});
     const QByteArray bytes = test::RepeatedFieldFile(*tiny, static_cast<int>(state.range(0)));
+    const TProgressScope stopping([stop](double percent) { return stop && percent > 99; });
     for (auto _ : state) {
         IH<TZRDataSet> dataSet = TZRDataSet::Create();
         benchmark::DoNotOptimize(DecodeVrx(bytes, *dataSet, {}));
@@ -87,21 +89,16 @@ void OpenSameName(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+void OpenSameName(benchmark::State& state)
+{
+    ReadSameName(state, false);
+}
 BENCHMARK(OpenSameName)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-/// The same, stopped when nearly all the fields are in, which takes them all out again.
 void StopSameName(benchmark::State& state)
 {
-    const IH<IZRDataField> tiny = test::MakeMatrix({.Nx = 4, .Ny = 4});
-    const QByteArray bytes = test::RepeatedFieldFile(*tiny, static_cast<int>(state.range(0)));
-    const TProgressScope stopping([](double percent) { return percent > 99; });
-    for (auto _ : state) {
-        IH<TZRDataSet> dataSet = TZRDataSet::Create();
-        benchmark::DoNotOptimize(DecodeVrx(bytes, *dataSet, {}));
-        state.PauseTiming();
-        dataSet = {};
-        state.ResumeTiming();
-    }
+    ReadSameName(state, true);
 }
 BENCHMARK(StopSameName)->Arg(20000)->Unit(benchmark::kMillisecond);
 

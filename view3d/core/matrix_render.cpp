@@ -67,31 +67,26 @@ void TMatrix3DRender::Resize(int width, int height)
 
 bool TMatrix3DRender::SetData(IZRDataField* field, const TView3DSettings* settings)
 {
-    SetDataField(field);
-    if (!field)
-        FColorMapField = nullptr;
-    const TPZRMatrixData matrix(field);
-    FPartSource.reset();
-    if (matrix) {
-        LoadHeights(matrix);
-        FStats.reset();
-    }
-    if (settings)
-        SetSettings(*settings);
-    return static_cast<bool>(matrix);
+    return TakeData(field, settings, &TMatrix3DRender::LoadHeights);
 }
 
 bool TMatrix3DRender::SetPartData(IZRDataField* field, const TView3DSettings* settings)
+{
+    DropParts();
+    FMesh.SetHeights(0, 0, {});
+    return TakeData(field, settings, &TMatrix3DRender::LoadPartSource);
+}
+
+bool TMatrix3DRender::TakeData(IZRDataField* field, const TView3DSettings* settings,
+                               void (TMatrix3DRender::*load)(const TPZRMatrixData&))
 {
     SetDataField(field);
     if (!field)
         FColorMapField = nullptr;
     const TPZRMatrixData matrix(field);
-    DropParts();
-    FMesh.SetHeights(0, 0, {});
     FPartSource.reset();
     if (matrix) {
-        LoadPartSource(matrix);
+        (this->*load)(matrix);
         FStats.reset();
     }
     if (settings)

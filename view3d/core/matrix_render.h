@@ -74,6 +74,9 @@ public:
     double FPixelRatio = 1;
 
 private:
+    /// Takes `field`'s matrix, if it has one, with `load`, then `settings` where they are given.
+    bool TakeData(IZRDataField* field, const TView3DSettings* settings,
+                  void (TMatrix3DRender::*load)(const TPZRMatrixData&));
     void LoadHeights(const TPZRMatrixData& matrix);
     /// For a surface held a part at a time: what the whole surface's heights would be, and how to make them.
     void LoadPartSource(const TPZRMatrixData& matrix);
