@@ -45,9 +45,11 @@ public:
 
     std::vector<int> Messages;
     void* ClosedNeighbour = nullptr;
+    std::vector<QPoint> Moves;
 
 private:
     void FormDestroy() override { FField = nullptr; }
+    void mouseMoveEvent(QMouseEvent* event) override { Moves.push_back(event->position().toPoint()); }
 
     IH<IZRDataField> FField;
 };
@@ -176,6 +178,25 @@ TEST_F(HostWindow, ScrollsByTheSameFewLinesANotchWhateverTheWindowsSize)
         EXPECT_EQ(bar.value(), QApplication::wheelScrollLines() * bar.singleStep()) << width;
         EXPECT_LE(bar.singleStep(), 20) << width;
     }
+}
+
+TEST_F(HostWindow, TellsTheWindowUnderAStillMouseWhereItIsAfterAScroll)
+{
+    TWideView* view = Show(A, &OwnerA);
+    view->setMouseTracking(true);
+    view->SetClientSize({3000, 1500});
+    test::Settle();
+    auto& area = Find<QMdiArea>("WindowArea");
+    const QPoint pointer = area.viewport()->mapToGlobal(area.viewport()->rect().center());
+    QCursor::setPos(pointer);
+    ASSERT_TRUE(test::WaitFor([&] { return !view->Moves.empty(); })); // the pointer's own move
+    view->Moves.clear();
+
+    area.verticalScrollBar()->setValue(60);
+    area.horizontalScrollBar()->setValue(40);
+    test::Settle();
+    ASSERT_FALSE(view->Moves.empty());
+    EXPECT_EQ(view->Moves.back(), view->mapFromGlobal(pointer));
 }
 
 TEST_F(HostWindow, MovesTheActivationOnAndTellsTheOthersWhenAWindowCloses)

@@ -4,6 +4,8 @@
 #include "host/core/data_set_manager.h"
 #include "host/core/guard.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
@@ -74,6 +76,22 @@ void TWindowArea::ShowWindow(TForm& form, IZRClass* owner)
         connect(&form, &QObject::destroyed, frame, [this, frame] { Forget(*frame); });
     }
     Activate(*frame);
+}
+
+void TWindowArea::scrollContentsBy(int dx, int dy)
+{
+    QMdiArea::scrollContentsBy(dx, dy);
+    // The windows moved under a mouse that stayed where it was. The widget now under it hears of its place there as of
+    // a move, so that a readout of the sample under the mouse follows the scroll rather than naming the one before.
+    // A drag in progress is left to the widget that holds the mouse.
+    const QPoint pointer = QCursor::pos();
+    QWidget* under = QApplication::widgetAt(pointer);
+    if (!under || !viewport()->isAncestorOf(under) || !under->hasMouseTracking()
+        || QApplication::mouseButtons() != Qt::NoButton)
+        return;
+    QMouseEvent moved(QEvent::MouseMove, under->mapFromGlobal(QPointF(pointer)), QPointF(pointer), Qt::NoButton,
+                      Qt::NoButton, QApplication::keyboardModifiers());
+    QApplication::sendEvent(under, &moved);
 }
 
 QPoint TWindowArea::CascadePosition(const TFormFrame& frame, int place) const

@@ -42,6 +42,9 @@ public:
 signals:
     void CurrentChanged();
 
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+
 private:
     QList<QPointer<TFormFrame>> HoldFrames() const;
     bool Contains(const TFormFrame* frame) const;
