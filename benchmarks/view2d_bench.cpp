@@ -93,11 +93,16 @@ double MemoryBytes(const QString& name)
     return 1024 * text.section(name + ':', 1).section("kB", 0, 0).toDouble();
 }
 
-/// Paints the active window where it shows, as the screen asks for it.
+/// Paints the active window where it shows, as the screen asks for it, until a lit picture that comes in parts
+/// is whole.
 void PaintActiveWindow(test::TTestBed& bed)
 {
     test::Settle();
     bed.ActiveWindow().repaint();
+    if (const auto* image = bed.ActiveWindow().findChild<TGQMatrixImage*>()) {
+        while (image->HasPartsToCome())
+            test::Settle();
+    }
 }
 
 /// What a lit view at `zoom`, or as it opens, opened, painted, refreshed and painted again, adds to the peak memory,
@@ -262,12 +267,41 @@ void Wheel(benchmark::State& state)
         area->verticalScrollBar()->setValue(0);
         image.Recolor();
         test::Settle();
+        while (image.HasPartsToCome())
+            test::Settle();
         state.ResumeTiming();
         turn(-15);
     }
     state.counters["scrolled"] = area->verticalScrollBar()->value();
 }
 BENCHMARK(Wheel)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+/// A page down of the scroll bar over the lit view at 100 %, which brings a whole screen of samples to light, to
+/// the first painted window; the rest of the picture follows in later paints.
+void PageJump(benchmark::State& state)
+{
+    test::TTestBed bed({"zrv2d", "zrplt", "zrv3d"});
+    TGQMatrixImage& image = ShowLitView(bed, SizeOf(state), "100%");
+    auto* area = bed.Host().MainWindow()->findChild<QMdiArea*>();
+    int paints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        area->verticalScrollBar()->setValue(0);
+        image.Recolor();
+        test::Settle();
+        while (image.HasPartsToCome())
+            test::Settle();
+        state.ResumeTiming();
+        area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        test::Settle();
+        state.PauseTiming();
+        for (paints = 1; image.HasPartsToCome(); ++paints)
+            test::Settle();
+        state.ResumeTiming();
+    }
+    state.counters["paints"] = paints;
+}
+BENCHMARK(PageJump)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zr::bench

@@ -40,7 +40,9 @@ TColor TGQBufferedImage::PixelColor(QPoint pixel)
 
 void TGQBufferedImage::paintEvent(QPaintEvent* event)
 {
+    FOnScreen = true;
     const QImage& buffer = Buffer(event->rect());
+    FOnScreen = false;
     QPainter(this).drawImage(FBufferArea.topLeft(), buffer);
 }
 

@@ -37,6 +37,9 @@ signals:
 protected:
     /// Whether what is drawn now is a strip that scrolled into view, next to the kept picture.
     bool DrawsScrolledStrip() const { return FDrawingStrip; }
+    /// Whether what is drawn now goes to the screen, rather than into a picture that is saved or read: on the
+    /// screen, a picture that takes long may come in parts, each drawn after the events that wait.
+    bool DrawsOnScreen() const { return FOnScreen; }
 
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -54,6 +57,7 @@ private:
     QSize FBufferFor;  ///< the widget's size when it was drawn
     bool FStale = true;
     bool FDrawingStrip = false;
+    bool FOnScreen = false;
 };
 
 } // namespace zr

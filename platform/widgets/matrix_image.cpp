@@ -3,7 +3,9 @@
 #include "platform/system/numbers.h"
 #include "platform/widgets/title_text.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <bit>
@@ -218,11 +220,24 @@ void TGQMatrixImage::DrawGraph(QPainter& painter, const QRect& plot)
     // Level pixels to the widget's, the same for every part, so that parts fit together exactly.
     const double toPlotX = 1.0 * level.Step * plot.width() / Nx();
     const double toPlotY = 1.0 * level.Step * plot.height() / Ny();
+    // Below a pixel a sample, each pixel takes the mean of what it covers; above, the cells are scaled up as set.
+    const bool averaged = toPlotX * ratio < 1 || toPlotY * ratio < 1;
+    // Where the level is the samples themselves, a jump of the scroll bars can bring a whole screen of them to light:
+    // on the screen, a rendered picture then comes in parts, so that the window answers between them. (Zoomed out
+    // further, the screen shows all or most of the level, whose means would be taken anew for each part.) Answers
+    // whether parts are left for later.
     const auto fill = [&](const QRectF& inPlot) {
         const QRectF under(inPlot.left() / toPlotX, inPlot.top() / toPlotY, inPlot.width() / toPlotX,
                            inPlot.height() / toPlotY);
+        FInParts = FRender && DrawsOnScreen() && level.Step == 1;
+        FPartsLeft = false;
         // One more all round, which smoothing blends in.
         Fill(level, under.toAlignedRect().adjusted(-1, -1, 1, 1) & level.Bitmap.rect());
+        // A strip says nothing of the rest of the picture; the whole of what shows does.
+        if (FInParts && (FPartsLeft || !DrawsScrolledStrip()))
+            FPartsToCome = FPartsLeft;
+        FInParts = false;
+        return FPartsLeft;
     };
     if (toPlotX == 1 && toPlotY == 1 && ratio == 1) {
         fill(shown.translated(-plot.topLeft()));
@@ -233,8 +248,6 @@ void TGQMatrixImage::DrawGraph(QPainter& painter, const QRect& plot)
     // Scaled in blocks fixed to the plot, each made whole: scaling steps along a line of pixels from where it
     // starts, so a block comes out the same whatever part of it shows. The blocks that show are kept.
     const TScaling scaling{level.Step, plot.size(), ratio, FBilinear};
-    // Below a pixel a sample, each pixel takes the mean of what it covers; above, the cells are scaled up as set.
-    const bool averaged = toPlotX * ratio < 1 || toPlotY * ratio < 1;
     if (scaling != FScaling)
         FBlocks.clear();
     FScaling = scaling;
@@ -255,8 +268,9 @@ void TGQMatrixImage::DrawGraph(QPainter& painter, const QRect& plot)
                 missing |= blockAt(x, y);
         }
     }
-    if (!missing.isEmpty())
-        fill(missing);
+    const bool partsLeft = !missing.isEmpty() && fill(missing);
+    if (missing.isEmpty() && !DrawsScrolledStrip())
+        FPartsToCome = false;
 
     std::vector<TScaledBlock> used;
     for (int y = inBlocks.top(); y <= inBlocks.bottom(); y += BlockSide) {
@@ -272,6 +286,24 @@ void TGQMatrixImage::DrawGraph(QPainter& painter, const QRect& plot)
         }
     }
     FBlocks = std::move(used);
+    // Blocks made while parts of the picture under them were still to come are made again once they have come.
+    if (partsLeft) {
+        std::erase_if(FBlocks, [&](const TScaledBlock& kept) {
+            const QRect block = blockAt(kept.At.x(), kept.At.y());
+            const QRect under =
+                QRectF(block.left() / toPlotX, block.top() / toPlotY, block.width() / toPlotX, block.height() / toPlotY)
+                    .toAlignedRect()
+                    .adjusted(-1, -1, 1, 1)
+                & level.Bitmap.rect();
+            for (int y = under.top() / TileSide * TileSide; y <= under.bottom(); y += TileSide) {
+                for (int x = under.left() / TileSide * TileSide; x <= under.right(); x += TileSide) {
+                    if (!level.Made[TileIndex(level, {x, y})])
+                        return true;
+                }
+            }
+            return false;
+        });
+    }
 }
 
 QImage TGQMatrixImage::ScaleBlock(const TLevel& level, const QRect& block, double toPlotX, double toPlotY,
@@ -445,13 +477,35 @@ void TGQMatrixImage::Fill(TLevel& level, const QRect& pixels)
     // A rendering costs less in few pieces; tiles that were there already come out the same again. The pieces
     // are no larger than a screen, so that a whole picture for an export leaves no large buffers behind.
     if (FRender && !missing.isEmpty()) {
-        for (int top = missing.top(); top <= missing.bottom(); top += RenderHeight) {
-            for (int left = missing.left(); left <= missing.right(); left += RenderWidth)
-                MakePart(level, QRect(left, top, RenderWidth, RenderHeight) & missing);
+        QElapsedTimer spent;
+        spent.start();
+        bool unfinished = false;
+        // In parts, lower pieces where there are several, so that each paint takes little longer than its budget.
+        const int height = FInParts && missing.height() > RenderHeight ? 2 * TileSide : RenderHeight;
+        for (int top = missing.top(); top <= missing.bottom(); top += height) {
+            for (int left = missing.left(); left <= missing.right(); left += RenderWidth) {
+                const QRect piece = QRect(left, top, RenderWidth, height) & missing;
+                // Drawn in parts, the tiles left to a later paint show their plain colours until then.
+                const bool later = FInParts && spent.hasExpired(PartBudgetMs);
+                if (!later)
+                    MakePart(level, piece);
+                for (int y = piece.top(); y <= piece.bottom(); y += TileSide) {
+                    for (int x = piece.left(); x <= piece.right(); x += TileSide) {
+                        std::vector<bool>::reference made = level.Made[TileIndex(level, {x, y})];
+                        if (later && !made)
+                            ColorCells(level, TileAt(level, {x, y}));
+                        made = made || !later;
+                    }
+                }
+                unfinished = unfinished || later;
+            }
         }
-        for (int y = missing.top(); y <= missing.bottom(); y += TileSide) {
-            for (int x = missing.left(); x <= missing.right(); x += TileSide)
-                level.Made[TileIndex(level, {x, y})] = true;
+        FPartsLeft = FPartsLeft || unfinished;
+        if (unfinished && !std::exchange(FRedrawDue, true)) {
+            QTimer::singleShot(0, this, [this] {
+                FRedrawDue = false;
+                Redraw();
+            });
         }
     }
 }

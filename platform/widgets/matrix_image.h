@@ -50,6 +50,8 @@ public:
     /// Shows the pictures of `render` in place of coloured samples, until the next change of data. `read` gives
     /// the samples, of which `Pyramid` then keeps the means.
     void SetRenderer(int nx, int ny, TRenderPart render, TReadValues read = nullptr);
+    /// Whether parts of the rendered picture on the screen show their plain colours still, for a later paint.
+    bool HasPartsToCome() const { return FPartsToCome; }
     /// No data.
     void Clear();
 
@@ -93,6 +95,9 @@ protected:
     QMargins Margins() const override;
     void Draw(QPainter& painter) override;
     void DrawGraph(QPainter& painter, const QRect& plot) override;
+    /// Whether the rendered picture that is drawn now comes in parts: what is not rendered yet shows its plain
+    /// colours until a later paint renders it.
+    bool DrawsInParts() const { return FInParts; }
 
 private:
     /// The picture at one pixel per `Step` samples each way, made tile by tile.
@@ -111,6 +116,8 @@ private:
     static constexpr int RenderHeight = 4 * TileSide;
     /// Pixels of the plot each way in a block of the scaled picture.
     static constexpr int BlockSide = 256;
+    /// How long a paint on the screen renders before it leaves the rest of a picture to the next paint.
+    static constexpr int PartBudgetMs = 40;
 
     /// How the picture was last scaled to the plot.
     struct TScaling {
@@ -147,6 +154,10 @@ private:
     TMeanPyramid FPyramid; ///< over `FRead`
     TRenderPart FRender;
     std::vector<TLevel> FLevels;
+    bool FInParts = false;
+    bool FPartsLeft = false;   ///< by the fills of this paint
+    bool FPartsToCome = false; ///< after the last paint on the screen
+    bool FRedrawDue = false;
     bool FGreyKnown = false;
     double FGreyLow = 0;
     double FGreyHigh = 0;

@@ -125,10 +125,11 @@ void TFieldImage::RenderLater()
 QImage TFieldImage::RenderPart(int step, const QRect& pixels)
 {
     // Lighting many samples takes a while, and the repaint that asks for it gives no other sign. A strip that
-    // scrolls into view keeps the cursor as it is, which would otherwise flicker with each turn of the wheel.
+    // scrolls into view keeps the cursor as it is, which would otherwise flicker with each turn of the wheel, and so
+    // does a picture drawn in parts, whose plain colours show what is still to come.
     constexpr int ManyPixels = 256 * 256;
     std::optional<TWaitCursor> wait;
-    if (!DrawsScrolledStrip() && pixels.width() * pixels.height() >= ManyPixels)
+    if (!DrawsScrolledStrip() && !DrawsInParts() && pixels.width() * pixels.height() >= ManyPixels)
         wait.emplace();
     // Below a pixel a sample, the surface of the means that the pixels show is lit, one node a pixel.
     IZRDataField* shown = FMatrix->GetField();

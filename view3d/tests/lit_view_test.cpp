@@ -33,9 +33,13 @@ TEST(LitView2D, ShadesTheSlopeThatFacesAwayFromTheLight)
 }
 
 /// What the screen shows of `image`, and the widget's part that that is.
-std::pair<QImage, QRect> OnScreen(QWidget& image)
+std::pair<QImage, QRect> OnScreen(TGQMatrixImage& image)
 {
-    Settle();
+    // A large lit picture comes in parts, a paint at a time.
+    EXPECT_TRUE(WaitFor([&image] {
+        Settle();
+        return !image.HasPartsToCome();
+    }));
     const QRect shown = image.visibleRegion().boundingRect();
     QWidget* top = image.window();
     const QPoint at = top->mapFromGlobal(image.mapToGlobal(shown.topLeft()));
