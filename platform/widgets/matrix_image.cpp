@@ -66,8 +66,11 @@ void TGQMatrixImage::SetRenderer(int nx, int ny, TRenderPart render, TReadValues
         return Clear();
     SetData(nx, ny);
     FRender = std::move(render);
-    if (read)
-        FPyramid = TMeanPyramid(nx, ny, std::move(read));
+    // The samples also give the plain colours that a picture drawn in parts shows until it is rendered.
+    if (read) {
+        FRead = std::move(read);
+        FPyramid = TMeanPyramid(nx, ny, FRead);
+    }
 }
 
 void TGQMatrixImage::Clear()
