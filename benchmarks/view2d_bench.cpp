@@ -93,16 +93,34 @@ double MemoryBytes(const QString& name)
     return 1024 * text.section(name + ':', 1).section("kB", 0, 0).toDouble();
 }
 
+/// Handles events until a lit picture that comes in parts is whole; answers the paints that took.
+int SettleUntilWhole(const TGQMatrixImage& image)
+{
+    int paints = 1;
+    for (; image.HasPartsToCome(); ++paints)
+        test::Settle();
+    return paints;
+}
+
+/// Scrolls the window area back to the top of `image`, forgets its picture and paints it there whole, untimed.
+void BackToTheTop(benchmark::State& state, QMdiArea& area, TGQMatrixImage& image)
+{
+    state.PauseTiming();
+    area.verticalScrollBar()->setValue(0);
+    image.Recolor();
+    test::Settle();
+    SettleUntilWhole(image);
+    state.ResumeTiming();
+}
+
 /// Paints the active window where it shows, as the screen asks for it, until a lit picture that comes in parts
 /// is whole.
 void PaintActiveWindow(test::TTestBed& bed)
 {
     test::Settle();
     bed.ActiveWindow().repaint();
-    if (const auto* image = bed.ActiveWindow().findChild<TGQMatrixImage*>()) {
-        while (image->HasPartsToCome())
-            test::Settle();
-    }
+    if (const auto* image = bed.ActiveWindow().findChild<TGQMatrixImage*>())
+        SettleUntilWhole(*image);
 }
 
 /// What a lit view at `zoom`, or as it opens, opened, painted, refreshed and painted again, adds to the peak memory,
@@ -263,13 +281,7 @@ void Wheel(benchmark::State& state)
     };
     for (auto _ : state) {
         // From the top, with nothing made yet but what shows there.
-        state.PauseTiming();
-        area->verticalScrollBar()->setValue(0);
-        image.Recolor();
-        test::Settle();
-        while (image.HasPartsToCome())
-            test::Settle();
-        state.ResumeTiming();
+        BackToTheTop(state, *area, image);
         turn(-15);
     }
     state.counters["scrolled"] = area->verticalScrollBar()->value();
@@ -285,18 +297,11 @@ void PageJump(benchmark::State& state)
     auto* area = bed.Host().MainWindow()->findChild<QMdiArea*>();
     int paints = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        area->verticalScrollBar()->setValue(0);
-        image.Recolor();
-        test::Settle();
-        while (image.HasPartsToCome())
-            test::Settle();
-        state.ResumeTiming();
+        BackToTheTop(state, *area, image);
         area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
         test::Settle();
         state.PauseTiming();
-        for (paints = 1; image.HasPartsToCome(); ++paints)
-            test::Settle();
+        paints = SettleUntilWhole(image);
         state.ResumeTiming();
     }
     state.counters["paints"] = paints;
