@@ -162,40 +162,67 @@ std::string_view QuotedPart(std::string_view word)
     return word.substr(0, size);
 }
 
-/// Reads the words of `row` into `cells`, each through `quick` where that can, else `ReadNumber`.
+bool IsBlank(char character)
+{
+    return character == ' ' || character == '\t';
+}
+
+/// A number read from a row, and where it ends there.
+template <class T>
+struct TCell {
+    const char* End = nullptr;
+    T Value = 0;
+};
+
+/// Reads the number at `at` in `row`, which the quick reading did not take.
+/// A double with all its digits, as the writer gives one, is read in one pass from the row; any other form is found
+/// as a word and read the careful way. Throws for a word that is no number or out of range, naming its `column`.
+template <class T>
+TCell<T> ReadUncommon(const TRowText& row, const char* at, int decimalShift, std::size_t column)
+{
+    const char* const end = row.Text.data() + row.Text.size();
+    if constexpr (std::is_same_v<T, double>) {
+        if (double value = 0; const char* const after = LongNumber(at, end, decimalShift, value))
+            return {after, value};
+    }
+    const std::string_view word(at, std::find_if(at, end, IsBlank));
+    const TNumber<T> slow = ReadNumber<T>(word, decimalShift);
+    if (slow.Status != TNumberStatus::Read) {
+        const QString quoted = Visible(Decoded(QuotedPart(word)));
+        throw TSyntaxError{
+            row.Line,
+            QString(slow.Status == TNumberStatus::OutOfRange ? "\"%1\" is out of range" : "\"%1\" is not a number")
+                .arg(quoted),
+            column};
+    }
+    return {word.data() + word.size(), slow.Value};
+}
+
+/// Reads the words of `row` into `cells`, each through `quick` where that can, else `ReadUncommon`.
 template <class T, class Quick>
 void ReadCells(const TRowText& row, std::span<T> cells, int decimalShift, Quick quick)
 {
-    const auto isBlank = [](char character) { return character == ' ' || character == '\t'; };
     const char* at = row.Text.data();
     const char* const end = at + row.Text.size();
     // Every word that starts before the row's last blank has a blank after it, which ends its scans.
-    const auto fromEnd = std::find_if(row.Text.rbegin(), row.Text.rend(), isBlank);
+    const auto fromEnd = std::find_if(row.Text.rbegin(), row.Text.rend(), IsBlank);
     const char* const lastBlank = fromEnd == row.Text.rend() ? at : std::to_address(fromEnd.base()) - 1;
     std::size_t count = 0;
     for (;; ++count) {
-        while (at != end && isBlank(*at))
+        while (at != end && IsBlank(*at))
             ++at;
         if (at == end)
             break;
         T value = 0;
         const char* const after =
             at < lastBlank ? quick(at, end, value, std::true_type{}) : quick(at, end, value, std::false_type{});
+        // The value is handed back rather than written through a reference, so that it can stay in a register.
         if (after) {
             at = after;
         } else {
-            const std::string_view word(at, std::find_if(at, end, isBlank));
-            at = word.data() + word.size();
-            const TNumber<T> slow = ReadNumber<T>(word, decimalShift);
-            if (slow.Status != TNumberStatus::Read) {
-                const QString quoted = Visible(Decoded(QuotedPart(word)));
-                throw TSyntaxError{row.Line,
-                                   QString(slow.Status == TNumberStatus::OutOfRange ? "\"%1\" is out of range"
-                                                                                    : "\"%1\" is not a number")
-                                       .arg(quoted),
-                                   count + 1};
-            }
-            value = slow.Value;
+            const TCell<T> cell = ReadUncommon<T>(row, at, decimalShift, count + 1);
+            at = cell.End;
+            value = cell.Value;
         }
         if (count < cells.size())
             cells[count] = value;

@@ -124,21 +124,15 @@ std::optional<std::string_view> Normalise(std::string_view text, bool hasComma, 
     return std::string_view(buffer, out);
 }
 
-/// The double nearest to `word` with its exponent moved by `shift`, where the number has up to 19 digits after its
-/// leading zeros and a
-/// power of ten within 10^27 of them: the digits and that power are exact in an extended double, so that their
-/// product or quotient is rounded once there. Rounding that to a double gives the nearest double too, but where the
-/// extended result lies just halfway between two doubles, where the exact value may lie to either side: then, and
-/// for any other form, nothing.
-std::optional<double> LongDigits(std::string_view word, int shift)
+} // namespace
+
+const char* LongNumber(const char* at, const char* end, int decimalShift, double& value)
 {
     if constexpr (std::numeric_limits<long double>::digits < 64) {
-        return std::nullopt;
+        return nullptr;
     } else {
         constexpr int MostDigits = 19;
         constexpr int FarthestPower = 27;
-        const char* at = word.data();
-        const char* const end = at + word.size();
         const bool negative = at != end && *at == '-';
         at += negative;
         // The digits before the point and after it, each in a loop of its own. Zeros that lead the number, as in
@@ -158,7 +152,7 @@ std::optional<double> LongDigits(std::string_view word, int shift)
         };
         int zeros = skipZeros();
         int count = takeDigits();
-        int power = shift;
+        int power = decimalShift;
         if (at != end && (*at == '.' || *at == ',')) {
             ++at;
             const int fractionZeros = count == 0 ? skipZeros() : 0;
@@ -168,19 +162,28 @@ std::optional<double> LongDigits(std::string_view word, int shift)
             power -= fractionZeros + fraction;
         }
         if (count + zeros == 0 || count > MostDigits)
-            return std::nullopt;
-        if (at != end) {
-            if (*at != 'e' && *at != 'E')
-                return std::nullopt;
-            const std::optional<long long> exponent = ExponentOf(std::string_view(at + 1, end));
-            if (!exponent || std::abs(*exponent) > 2 * FarthestPower)
-                return std::nullopt;
-            power += static_cast<int>(*exponent);
+            return nullptr;
+        if (at != end && (*at | 0x20) == 'e') {
+            ++at;
+            const bool below = at != end && *at == '-';
+            at += below || (at != end && *at == '+');
+            // Two digits are as far as an exponent of the power allowed here goes; longer ones take the careful way.
+            const char* const first = at;
+            int written = 0;
+            for (; at != end && at - first < 3 && static_cast<unsigned char>(*at - '0') < 10; ++at)
+                written = written * 10 + (*at - '0');
+            if (at == first || at - first > 2)
+                return nullptr;
+            power += below ? -written : written;
         }
-        if (digits == 0)
-            return negative ? -0.0 : 0.0;
+        if (at != end && *at != ' ' && *at != '\t')
+            return nullptr;
+        if (digits == 0) {
+            value = negative ? -0.0 : 0.0;
+            return at;
+        }
         if (std::abs(power) > FarthestPower)
-            return std::nullopt;
+            return nullptr;
         static const std::array<long double, FarthestPower + 1> powers = [] {
             std::array<long double, FarthestPower + 1> made{};
             long double next = 1;
@@ -197,13 +200,12 @@ std::optional<double> LongDigits(std::string_view word, int shift)
         std::uint64_t mantissa = 0;
         std::memcpy(&mantissa, &extended, sizeof mantissa);
         if ((mantissa & 0x7FF) == 0x400)
-            return std::nullopt;
+            return nullptr;
         const auto nearest = static_cast<double>(extended);
-        return negative ? -nearest : nearest;
+        value = negative ? -nearest : nearest;
+        return at;
     }
 }
-
-} // namespace
 
 template <class T>
 TNumber<T> ReadNumber(std::string_view word, int decimalShift)
@@ -217,8 +219,8 @@ TNumber<T> ReadNumber(std::string_view word, int decimalShift)
             return {quick, TNumberStatus::Read};
     }
     if constexpr (std::is_same_v<T, double>) {
-        if (const std::optional<double> nearest = LongDigits(word, decimalShift))
-            return {*nearest, TNumberStatus::Read};
+        if (double nearest = 0; LongNumber(word.data(), end, decimalShift, nearest) == end)
+            return {nearest, TNumberStatus::Read};
     }
     const bool hasComma = word.find(',') != word.npos;
     if (!hasComma && (decimalShift == 0 || IsNamedValue(word)))

@@ -159,6 +159,14 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
     return !more(at) || *at == ' ' || *at == '\t' ? at : nullptr;
 }
 
+/// Reads the number at `at` exactly where `QuickNumber` cannot, with `decimalShift` as in `ParseCell`: up to 19
+/// digits after the zeros that lead it, and a power of ten within 10^27 of them. The digits and that power are exact
+/// in an extended double, so that their product or quotient is rounded once there; rounding that to a double gives
+/// the nearest double too, but where the extended result lies just halfway between two doubles, where the exact
+/// value may lie to either side. Answers where the number ends, which is `end` or a blank, or null for that case and
+/// for any other form, which `ReadNumber` then takes the careful way.
+const char* LongNumber(const char* at, const char* end, int decimalShift, double& value);
+
 /// The power of ten that `factor` is, if it is one.
 std::optional<int> DecimalExponent(double factor);
 

@@ -3,6 +3,7 @@
 #include "platform/data/property.h"
 #include "platform/data/table_data.h"
 #include "platform/data/text_format.h"
+#include "platform/data/text_blocks.h"
 #include "platform/data/text_syntax.h"
 #include "platform/data/vrx_format.h"
 #include "platform/system/memory_block.h"
@@ -292,6 +293,17 @@ TEST(TextFormat, ReadsFullPrecisionExactlyInEveryUnit)
             EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(reference(word, shift)))
                 << word << " with " << shift;
         }
+    }
+    // The same words in one row, between blanks and tabs, each read from the row itself.
+    std::string row;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        row += (i == 0 ? "" : i % 2 != 0 ? " " : "\t") + words[i];
+    for (const int shift : {0, 9, -7}) {
+        std::vector<double> cells(words.size());
+        text_syntax::ReadRow({row, 1}, cells, shift);
+        for (std::size_t i = 0; i < words.size(); ++i)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(cells[i]), std::bit_cast<std::uint64_t>(reference(words[i], shift)))
+                << words[i] << " with " << shift;
     }
 }
 
