@@ -172,18 +172,23 @@ void TfrmView2D::RefreshAll()
     emit Refreshed();
 }
 
-void TfrmView2D::RefreshLines(TLineSpan lines)
+void TfrmView2D::RefreshLines(const TLineSpans& lines)
 {
     const TPZRMatrixData matrix(FField);
     if (isHidden() || !matrix)
         return;
-    if (FRefreshPeriod > 0 && lines.Last - lines.Last % FRefreshPeriod >= lines.First)
+    const auto rebuildsAt = [this](const TLineSpan& span) {
+        return span.Last - span.Last % FRefreshPeriod >= span.First;
+    };
+    if (FRefreshPeriod > 0 && std::ranges::any_of(lines.Spans(), rebuildsAt))
         return RefreshAll();
 
-    for (int line = lines.First; line <= lines.Last; ++line) {
-        const std::vector<double> values = ReadScanLine(matrix, FPattern, line, TSampleOrder::Index);
-        if (imgMatrix->UpdateDataRect(values, FPattern.Cells(line, line, matrix->GetNx(), matrix->GetNy())))
-            FRange = UniteRanges(FRange, FiniteRange<double>(values));
+    for (const TLineSpan& span : lines.Spans()) {
+        for (int line = span.First; line <= span.Last; ++line) {
+            const std::vector<double> values = ReadScanLine(matrix, FPattern, line, TSampleOrder::Index);
+            if (imgMatrix->UpdateDataRect(values, FPattern.Cells(line, line, matrix->GetNx(), matrix->GetNy())))
+                FRange = UniteRanges(FRange, FiniteRange<double>(values));
+        }
     }
     // Colouring all samples anew costs as much as the whole matrix, so it waits for a change that shows.
     if (GreyRange().Span() > FColoredSpan * VisibleWidening) {

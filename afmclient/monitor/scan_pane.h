@@ -27,7 +27,7 @@ public:
 
     /// Neither does anything in a hidden pane.
     void RefreshAll();
-    void RefreshLines(TLineSpan lines);
+    void RefreshLines(const TLineSpans& lines);
 
     /// The values from black to white.
     TRange GreyRange() const { return FRange.value_or(TRange{}); }
