@@ -570,14 +570,9 @@ void TGQMatrixImage::ColorCells(TLevel& level, const QRect& pixels)
         const int column = pixels.left() * step;
         FPyramid.ReadRow(pyramidLevel, y, pixels.left(), values);
         const std::span<QRgb> colors(reinterpret_cast<QRgb*>(level.Bitmap.scanLine(y)) + pixels.left(), count);
-        if (OnGetValueColor && step == 1) {
-            OnGetValueColor(column, row, values, colors);
-        } else if (OnGetValueColor) {
-            // The hook takes neighbouring samples; these are means whose first samples lie a step apart.
-            for (std::size_t i = 0; i < count; ++i)
-                OnGetValueColor(column + static_cast<int>(i) * step, row, std::span(values).subspan(i, 1),
-                                colors.subspan(i, 1));
-        } else
+        if (OnGetValueColor)
+            OnGetValueColor(column, row, step, values, colors);
+        else
             ColorGrey(values, colors, FGreyLow, FGreyHigh);
         for (std::size_t i = 0; i < count; ++i) {
             if (!std::isfinite(values[i]))

@@ -37,10 +37,12 @@ public:
 
     using TGQAxisImage::TGQAxisImage;
 
-    /// Fills `colors` (opaque, as from `qRgb`) for as many `values`, which lie in `row` from `column` on.
+    /// Fills `colors` (opaque, as from `qRgb`) for as many `values`, which lie in `row` from `column` on, each
+    /// `step` columns after the one before: zoomed out, a value is the mean of `step` x `step` samples from there.
     /// Without the hook the picture is grey, from the lowest value to the highest. Whatever the hook answers,
     /// samples that are not finite get the background colour.
-    std::function<void(int column, int row, std::span<const double> values, std::span<QRgb> colors)> OnGetValueColor;
+    std::function<void(int column, int row, int step, std::span<const double> values, std::span<QRgb> colors)>
+        OnGetValueColor;
 
     /// Takes `nx` by `ny` values, row by row; move them in to save the copy. Any other count empties the image.
     void SetNewData(std::vector<double> values, int nx, int ny);

@@ -32,7 +32,7 @@ struct TRedImage : TGQMatrixImage {
 
     TRedImage(int nx, int ny, QSize area)
     {
-        OnGetValueColor = [this](int, int, std::span<const double> values, std::span<QRgb> colors) {
+        OnGetValueColor = [this](int, int, int, std::span<const double> values, std::span<QRgb> colors) {
             Colored += static_cast<int>(values.size());
             std::ranges::transform(values, colors.begin(), [](double v) { return qRgb(static_cast<int>(v), 0, 0); });
         };
