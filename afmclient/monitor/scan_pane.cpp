@@ -206,8 +206,7 @@ void TfrmView2D::imgMatrixGetValueColor(int column, int row, int step, std::span
     const double levelsPerUnit = range.Span() > 0 ? 255 / range.Span() : 0;
     for (int i = 0; i < std::ssize(values); ++i) {
         const int grey = levelsPerUnit == 0 ? 255 : TruncToIndex((values[i] - range.Min) * levelsPerUnit, 0, 255);
-        colors[i] =
-            scanned.Contains(column + static_cast<int>(i) * step, row) ? qRgb(grey, grey, grey) : clTeal.ToRgb();
+        colors[i] = scanned.Contains(column + i * step, row) ? qRgb(grey, grey, grey) : clTeal.ToRgb();
     }
 }
 
