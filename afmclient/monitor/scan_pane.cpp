@@ -172,18 +172,23 @@ void TfrmView2D::RefreshAll()
     emit Refreshed();
 }
 
-void TfrmView2D::RefreshLines(TLineSpan lines)
+void TfrmView2D::RefreshLines(const TLineSpans& lines)
 {
     const TPZRMatrixData matrix(FField);
     if (isHidden() || !matrix)
         return;
-    if (FRefreshPeriod > 0 && lines.Last - lines.Last % FRefreshPeriod >= lines.First)
+    const auto rebuildsAt = [this](const TLineSpan& span) {
+        return span.Last - span.Last % FRefreshPeriod >= span.First;
+    };
+    if (FRefreshPeriod > 0 && std::ranges::any_of(lines.Spans(), rebuildsAt))
         return RefreshAll();
 
-    for (int line = lines.First; line <= lines.Last; ++line) {
-        const std::vector<double> values = ReadScanLine(matrix, FPattern, line, TSampleOrder::Index);
-        if (imgMatrix->UpdateDataRect(values, FPattern.Cells(line, line, matrix->GetNx(), matrix->GetNy())))
-            FRange = UniteRanges(FRange, FiniteRange<double>(values));
+    for (const TLineSpan& span : lines.Spans()) {
+        for (int line = span.First; line <= span.Last; ++line) {
+            const std::vector<double> values = ReadScanLine(matrix, FPattern, line, TSampleOrder::Index);
+            if (imgMatrix->UpdateDataRect(values, FPattern.Cells(line, line, matrix->GetNx(), matrix->GetNy())))
+                FRange = UniteRanges(FRange, FiniteRange<double>(values));
+        }
     }
     // Colouring all samples anew costs as much as the whole matrix, so it waits for a change that shows.
     if (GreyRange().Span() > FColoredSpan * VisibleWidening) {
@@ -193,7 +198,7 @@ void TfrmView2D::RefreshLines(TLineSpan lines)
     emit Refreshed();
 }
 
-void TfrmView2D::imgMatrixGetValueColor(int column, int row, std::span<const double> values,
+void TfrmView2D::imgMatrixGetValueColor(int column, int row, int step, std::span<const double> values,
                                         std::span<QRgb> colors) const
 {
     const TRect scanned = ScannedCells();
@@ -201,7 +206,7 @@ void TfrmView2D::imgMatrixGetValueColor(int column, int row, std::span<const dou
     const double levelsPerUnit = range.Span() > 0 ? 255 / range.Span() : 0;
     for (int i = 0; i < std::ssize(values); ++i) {
         const int grey = levelsPerUnit == 0 ? 255 : TruncToIndex((values[i] - range.Min) * levelsPerUnit, 0, 255);
-        colors[i] = scanned.Contains(column + i, row) ? qRgb(grey, grey, grey) : clTeal.ToRgb();
+        colors[i] = scanned.Contains(column + i * step, row) ? qRgb(grey, grey, grey) : clTeal.ToRgb();
     }
 }
 

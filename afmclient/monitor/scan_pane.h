@@ -27,7 +27,7 @@ public:
 
     /// Neither does anything in a hidden pane.
     void RefreshAll();
-    void RefreshLines(TLineSpan lines);
+    void RefreshLines(const TLineSpans& lines);
 
     /// The values from black to white.
     TRange GreyRange() const { return FRange.value_or(TRange{}); }
@@ -53,7 +53,8 @@ private:
     void FillSourceList();
     void cobSourceClick();
     void miSendToDarClick();
-    void imgMatrixGetValueColor(int column, int row, std::span<const double> values, std::span<QRgb> colors) const;
+    void imgMatrixGetValueColor(int column, int row, int step, std::span<const double> values,
+                                std::span<QRgb> colors) const;
     /// Holds no sample before the first line.
     TRect ScannedCells() const;
 

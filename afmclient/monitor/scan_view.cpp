@@ -189,7 +189,7 @@ void TfrmScanView2D::ShowNewLines()
     if (!FFollowing)
         return;
     const TRunSetup& run = FRecording.Setup();
-    const TLineSpan lines = std::exchange(FNewLines, {});
+    const TLineSpans lines = std::exchange(FNewLines, {});
     const bool alternate = FAlternate && run.Kind != ProcessKind::Multilayer;
     for (TfrmView2D* pane : FPanes) {
         pane->SetScanned(run.Pattern, FRecording.MeasuredLines());

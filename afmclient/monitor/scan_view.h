@@ -49,7 +49,7 @@ private:
     const TRecording& FRecording;
     TFramePacer FPacer{[this] { ShowNewLines(); }};
     /// Those that the panes have not seen yet.
-    TLineSpan FNewLines;
+    TLineSpans FNewLines;
     QRectF FArea;
     int FLayer = 1;
     int FBoundCount = 0;

@@ -230,6 +230,30 @@ void TRecording::SyncTableData(TPTableData shown, const TPTableData& raw) const
         LevelTableColumn(shown, 0, column);
 }
 
+void TLineSpans::Include(int line)
+{
+    // The first span that holds the line or ends just before it.
+    const auto at = std::ranges::find_if(FSpans, [line](const TLineSpan& span) { return span.Last >= line - 1; });
+    if (at == FSpans.end() || at->First > line + 1) {
+        FSpans.insert(at, {line, line});
+        return;
+    }
+    at->Include(line);
+    // The line may close the gap to the next span.
+    if (const auto next = std::next(at); next != FSpans.end() && next->First <= at->Last + 1) {
+        at->Last = std::max(at->Last, next->Last);
+        FSpans.erase(next);
+    }
+}
+
+int TLineSpans::Count() const
+{
+    int count = 0;
+    for (const TLineSpan& span : FSpans)
+        count += span.Count();
+    return count;
+}
+
 qint64 RemainingTime(qint64 elapsed, TLineSpan measured, int totalLines)
 {
     return measured.IsEmpty() ? 0 : std::max(totalLines - 1 - measured.Last, 0) * elapsed / measured.Count();

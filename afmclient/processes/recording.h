@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace zr::afmclient {
 
@@ -86,6 +87,20 @@ struct TLineSpan {
     {
         *this = IsEmpty() ? TLineSpan{line, line} : TLineSpan{std::min(First, line), std::max(Last, line)};
     }
+};
+
+/// Scan lines as the fewest spans that hold them and no other line, in order. A run of several layers or passes
+/// starts again at line 0, and the lines on either side of that stay apart.
+class TLineSpans {
+public:
+    void Include(int line);
+    bool IsEmpty() const { return FSpans.empty(); }
+    /// Each line once.
+    int Count() const;
+    const std::vector<TLineSpan>& Spans() const { return FSpans; }
+
+private:
+    std::vector<TLineSpan> FSpans;
 };
 
 /// The data of the present run, or of the last one, in two data sets. The raw one keeps the samples as measured.

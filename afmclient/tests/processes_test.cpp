@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 namespace zr::afmclient {
 namespace {
@@ -402,6 +403,31 @@ TEST(Recording, EstimatesTheTimeFromTheLinesThatItSaw)
     EXPECT_EQ(RemainingTime(50, {0, 9}, 100), 450);
     EXPECT_EQ(RemainingTime(50, {80, 89}, 100), 50);
     EXPECT_EQ(RemainingTime(50, {}, 100), 0);
+}
+
+TEST(Recording, NewLinesKeepApartWhereARunStartsAgainAndJoinWhereTheyMeet)
+{
+    struct TCase {
+        std::vector<int> Lines;
+        std::vector<std::pair<int, int>> Spans;
+    };
+    const TCase cases[] = {
+        {{}, {}},
+        {{4, 5, 6, 6}, {{4, 6}}},
+        {{1021, 1022, 1023, 0, 1, 2}, {{0, 2}, {1021, 1023}}},
+        {{7, 3, 5, 4, 6}, {{3, 7}}},
+        {{9, 1, 5, 8, 2}, {{1, 2}, {5, 5}, {8, 9}}},
+    };
+    for (const auto& [lines, expected] : cases) {
+        TLineSpans spans;
+        for (const int line : lines)
+            spans.Include(line);
+        std::vector<std::pair<int, int>> held;
+        for (const TLineSpan& span : spans.Spans())
+            held.emplace_back(span.First, span.Last);
+        EXPECT_EQ(held, expected) << testing::PrintToString(lines);
+        EXPECT_EQ(spans.Count(), static_cast<int>(std::set(lines.begin(), lines.end()).size()));
+    }
 }
 
 } // namespace

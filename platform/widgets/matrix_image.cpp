@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -106,30 +107,25 @@ bool TGQMatrixImage::UpdateDataRect(std::span<const double> values, const TRect&
     const auto beyondGrey = [this](double value) { return value < FGreyLow || value > FGreyHigh; };
     if (!OnGetValueColor && FGreyKnown && std::ranges::any_of(values, beyondGrey))
         return Recolor(), true;
-    const QRect changed(cells.Left, cells.Top, cells.Columns(), cells.Rows());
-    // Scaled blocks that show the cells or blend them in.
+    // Scaled blocks that show the cells or blend them in: an averaged one makes those rows again when it next
+    // shows, a scaled-up one is made again whole.
     const double toPlotX = 1.0 * FScaling.Plot.width() / Nx();
     const double toPlotY = 1.0 * FScaling.Plot.height() / Ny();
-    const QRectF touched((changed.left() - 1) * toPlotX, (changed.top() - 1) * toPlotY, (changed.width() + 2) * toPlotX,
-                         (changed.height() + 2) * toPlotY);
-    std::erase_if(FBlocks, [&](const TScaledBlock& block) {
-        return touched.intersects(QRectF(block.At, QSizeF(BlockSide, BlockSide)));
+    const QRect touched = QRectF((cells.Left - 1) * toPlotX, (cells.Top - 1) * toPlotY, (cells.Columns() + 2) * toPlotX,
+                                 (cells.Rows() + 2) * toPlotY)
+                              .toAlignedRect();
+    std::erase_if(FBlocks, [&](TScaledBlock& block) {
+        const QRect part = touched & QRect(block.At, QSize(BlockSide, BlockSide));
+        if (part.isEmpty())
+            return false;
+        block.Stale |= part;
+        return !FScaling.Averaged;
     });
+    // Each level colours the pixels over the cells in the next paint, so that a burst of lines colours them once.
     for (TLevel& level : FLevels) {
-        if (level.Step == 1) {
-            // Where the tiles are made, the new colours go in at once; the others follow when they show.
-            for (int row = cells.Top; row <= cells.Bottom; ++row) {
-                for (int column = cells.Left; column <= cells.Right;) {
-                    const QRect tile = TileAt(level, {column, row});
-                    const int last = std::min(tile.right(), cells.Right);
-                    if (level.Made[TileIndex(level, tile.topLeft())])
-                        ColorCells(level, QRect(column, row, last - column + 1, 1));
-                    column = last + 1;
-                }
-            }
-        } else {
-            ForgetTiles(level, QRect(changed.topLeft() / level.Step, changed.bottomRight() / level.Step));
-        }
+        const int step = level.Step;
+        level.Stale |=
+            QRect(QPoint(cells.Left / step, cells.Top / step), QPoint(cells.Right / step, cells.Bottom / step));
     }
     Redraw();
     return true;
@@ -250,7 +246,7 @@ void TGQMatrixImage::DrawGraph(QPainter& painter, const QRect& plot)
 
     // Scaled in blocks fixed to the plot, each made whole: scaling steps along a line of pixels from where it
     // starts, so a block comes out the same whatever part of it shows. The blocks that show are kept.
-    const TScaling scaling{level.Step, plot.size(), ratio, FBilinear};
+    const TScaling scaling{level.Step, plot.size(), ratio, FBilinear, averaged};
     if (scaling != FScaling)
         FBlocks.clear();
     FScaling = scaling;
@@ -274,16 +270,31 @@ void TGQMatrixImage::DrawGraph(QPainter& painter, const QRect& plot)
     const bool partsLeft = !missing.isEmpty() && fill(missing);
     if (missing.isEmpty() && !DrawsScrolledStrip())
         FPartsToCome = false;
+    // Rows of kept blocks whose samples changed, and the pixels under them.
+    QRect stale;
+    for (const TScaledBlock& kept : FBlocks) {
+        if (inBlocks.contains(kept.At))
+            stale |= kept.Stale;
+    }
+    if (!stale.isEmpty())
+        fill(stale);
 
     std::vector<TScaledBlock> used;
     for (int y = inBlocks.top(); y <= inBlocks.bottom(); y += BlockSide) {
         for (int x = inBlocks.left(); x <= inBlocks.right(); x += BlockSide) {
             const QRect block = blockAt(x, y);
             auto kept = std::ranges::find(FBlocks, block.topLeft(), &TScaledBlock::At);
-            if (kept == FBlocks.end())
-                kept = FBlocks.insert(FBlocks.end(),
-                                      {block.topLeft(), averaged ? AverageBlock(level, block, toPlotX, toPlotY, ratio)
-                                                                 : ScaleBlock(level, block, toPlotX, toPlotY, ratio)});
+            if (kept == FBlocks.end()) {
+                QImage picture;
+                if (averaged) {
+                    picture = AverageBlock(level, QRect(block.topLeft() * ratio, block.size() * ratio), toPlotX * ratio,
+                                           toPlotY * ratio);
+                    picture.setDevicePixelRatio(ratio);
+                } else
+                    picture = ScaleBlock(level, block, toPlotX, toPlotY, ratio);
+                kept = FBlocks.insert(FBlocks.end(), {block.topLeft(), std::move(picture), {}});
+            } else if (!kept->Stale.isEmpty())
+                RenewStaleRows(level, *kept, toPlotX, toPlotY, ratio);
             painter.drawImage(plot.topLeft() + block.topLeft(), kept->Picture);
             used.push_back(std::move(*kept));
         }
@@ -352,21 +363,20 @@ std::vector<TCover> Covers(int first, int count, double cellsPerPixel, double ce
 
 } // namespace
 
-QImage TGQMatrixImage::AverageBlock(const TLevel& level, const QRect& block, double toPlotX, double toPlotY,
-                                    double ratio) const
+QImage TGQMatrixImage::AverageBlock(const TLevel& level, const QRect& pixels, double toDeviceX, double toDeviceY) const
 {
-    const QSize size = block.size() * ratio;
+    const QSize size = pixels.size();
     QImage piece(size, QImage::Format_RGB32);
     piece.fill(Color().ToQColor());
-    const QPoint first = block.topLeft() * ratio;
-    const std::vector<TCover> columns = Covers(first.x(), size.width(), 1 / (toPlotX * ratio), 1.0 * Nx() / level.Step);
-    const std::vector<TCover> rows = Covers(first.y(), size.height(), 1 / (toPlotY * ratio), 1.0 * Ny() / level.Step);
+    const QPoint first = pixels.topLeft();
+    const std::vector<TCover> columns = Covers(first.x(), size.width(), 1 / toDeviceX, 1.0 * Nx() / level.Step);
+    const std::vector<TCover> rows = Covers(first.y(), size.height(), 1 / toDeviceY, 1.0 * Ny() / level.Step);
     const int width = size.width();
     // The level's rows under the block, each brought to the block's width first.
     const auto hasCells = [](const TCover& cover) { return !cover.Shares.empty(); };
     const auto firstRow = std::ranges::find_if(rows, hasCells);
     if (firstRow == rows.end())
-        return piece.setDevicePixelRatio(ratio), piece;
+        return piece;
     const int top = firstRow->First;
     int bottom = top;
     for (const TCover& row : rows) {
@@ -413,8 +423,24 @@ QImage TGQMatrixImage::AverageBlock(const TLevel& level, const QRect& block, dou
             out[x] = qRgb(channel(0), channel(1), channel(2));
         }
     }
-    piece.setDevicePixelRatio(ratio);
     return piece;
+}
+
+void TGQMatrixImage::RenewStaleRows(const TLevel& level, TScaledBlock& block, double toPlotX, double toPlotY,
+                                    double ratio) const
+{
+    const QRect stale = std::exchange(block.Stale, {});
+    const QRect inDevice(QPoint(), block.Picture.size());
+    const QPoint origin = block.At * ratio;
+    const int top = TruncToInt(std::floor(stale.top() * ratio)) - origin.y();
+    const int bottom = TruncToInt(std::ceil((stale.bottom() + 1) * ratio)) - origin.y() - 1;
+    const QRect rows = QRect(0, top, inDevice.width(), bottom - top + 1) & inDevice;
+    if (rows.isEmpty())
+        return;
+    const QImage renewed = AverageBlock(level, rows.translated(origin), toPlotX * ratio, toPlotY * ratio);
+    const auto bytes = static_cast<std::size_t>(renewed.bytesPerLine());
+    for (int y = 0; y < renewed.height(); ++y)
+        std::memcpy(block.Picture.scanLine(rows.top() + y), renewed.constScanLine(y), bytes);
 }
 
 int TGQMatrixImage::StepFor(QSizeF pixels) const
@@ -452,18 +478,22 @@ QRect TGQMatrixImage::TileAt(const TLevel& level, QPoint pixel)
     return QRect(corner, QSize(TileSide, TileSide)) & level.Bitmap.rect();
 }
 
-void TGQMatrixImage::ForgetTiles(TLevel& level, const QRect& pixels)
-{
-    for (int y = pixels.top() / TileSide * TileSide; y <= pixels.bottom(); y += TileSide) {
-        for (int x = pixels.left() / TileSide * TileSide; x <= pixels.right(); x += TileSide)
-            level.Made[TileIndex(level, {x, y})] = false;
-    }
-}
-
 void TGQMatrixImage::Fill(TLevel& level, const QRect& pixels)
 {
     if (level.Bitmap.isNull() || pixels.isEmpty())
         return;
+    // Changed pixels in the tiles that are made already; the others are coloured whole below.
+    if (const QRect stale = std::exchange(level.Stale, {}); !stale.isEmpty()) {
+        for (int y = stale.top(); y <= stale.bottom(); ++y) {
+            for (int x = stale.left(); x <= stale.right();) {
+                const QRect tile = TileAt(level, {x, y});
+                const int last = std::min(tile.right(), stale.right());
+                if (level.Made[TileIndex(level, tile.topLeft())])
+                    ColorCells(level, QRect(x, y, last - x + 1, 1));
+                x = last + 1;
+            }
+        }
+    }
     QRect missing;
     for (int y = pixels.top() / TileSide * TileSide; y <= pixels.bottom(); y += TileSide) {
         for (int x = pixels.left() / TileSide * TileSide; x <= pixels.right(); x += TileSide) {
@@ -540,14 +570,9 @@ void TGQMatrixImage::ColorCells(TLevel& level, const QRect& pixels)
         const int column = pixels.left() * step;
         FPyramid.ReadRow(pyramidLevel, y, pixels.left(), values);
         const std::span<QRgb> colors(reinterpret_cast<QRgb*>(level.Bitmap.scanLine(y)) + pixels.left(), count);
-        if (OnGetValueColor && step == 1) {
-            OnGetValueColor(column, row, values, colors);
-        } else if (OnGetValueColor) {
-            // The hook takes neighbouring samples; these are means whose first samples lie a step apart.
-            for (std::size_t i = 0; i < count; ++i)
-                OnGetValueColor(column + static_cast<int>(i) * step, row, std::span(values).subspan(i, 1),
-                                colors.subspan(i, 1));
-        } else
+        if (OnGetValueColor)
+            OnGetValueColor(column, row, step, values, colors);
+        else
             ColorGrey(values, colors, FGreyLow, FGreyHigh);
         for (std::size_t i = 0; i < count; ++i) {
             if (!std::isfinite(values[i]))

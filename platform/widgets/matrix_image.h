@@ -19,7 +19,7 @@ namespace zr {
 /// | call                              | colours                           |
 /// |-----------------------------------|-----------------------------------|
 /// | `Redraw`, for an overlay, a resize | none                              |
-/// | `UpdateDataRect`                  | its part, at once where it shows  |
+/// | `UpdateDataRect`                  | its part, in the next paint       |
 /// | `Recolor`, `SetNewData` ...       | all, as they come into view       |
 ///
 /// Each of them also asks for a paint. Draw overlays in `OnDrawGraph` (clipped) or `OnDrawBuffer`.
@@ -37,10 +37,12 @@ public:
 
     using TGQAxisImage::TGQAxisImage;
 
-    /// Fills `colors` (opaque, as from `qRgb`) for as many `values`, which lie in `row` from `column` on.
+    /// Fills `colors` (opaque, as from `qRgb`) for as many `values`, which lie in `row` from `column` on, each
+    /// `step` columns after the one before: zoomed out, a value is the mean of `step` x `step` samples from there.
     /// Without the hook the picture is grey, from the lowest value to the highest. Whatever the hook answers,
     /// samples that are not finite get the background colour.
-    std::function<void(int column, int row, std::span<const double> values, std::span<QRgb> colors)> OnGetValueColor;
+    std::function<void(int column, int row, int step, std::span<const double> values, std::span<QRgb> colors)>
+        OnGetValueColor;
 
     /// Takes `nx` by `ny` values, row by row; move them in to save the copy. Any other count empties the image.
     void SetNewData(std::vector<double> values, int nx, int ny);
@@ -106,6 +108,9 @@ private:
         QImage Bitmap;
         int TileColumns = 0;
         std::vector<bool> Made;
+        /// Pixels whose samples changed since they were coloured; made again in the tiles that are made when
+        /// the level is next filled, so that a burst of changes colours each pixel once.
+        QRect Stale;
     };
 
     /// Level pixels each way in a tile.
@@ -125,18 +130,22 @@ private:
         QSize Plot;
         double Ratio = 1;
         bool Bilinear = false;
+        /// Each pixel is the mean of the level's pixels under it, in place of a cell scaled up.
+        bool Averaged = false;
         bool operator==(const TScaling&) const = default;
     };
     struct TScaledBlock {
         QPoint At; ///< in the plot
         QImage Picture;
+        /// The part of the plot whose means changed since the block was made; a mean depends only on the pixels
+        /// under it, so only these rows are made again.
+        QRect Stale;
     };
 
     void SetData(int nx, int ny);
     TLevel& LevelOf(int step);
     static std::size_t TileIndex(const TLevel& level, QPoint pixel);
     static QRect TileAt(const TLevel& level, QPoint pixel);
-    static void ForgetTiles(TLevel& level, const QRect& pixels);
     int StepFor(QSizeF pixels) const;
     /// Makes the tiles of `level` that `pixels` touch.
     void Fill(TLevel& level, const QRect& pixels);
@@ -145,8 +154,11 @@ private:
     void ColorCells(TLevel& level, const QRect& pixels);
     void FindGreyRange();
     QImage ScaleBlock(const TLevel& level, const QRect& block, double toPlotX, double toPlotY, double ratio) const;
-    /// The same by the mean of the level's pixels under each pixel of the block.
-    QImage AverageBlock(const TLevel& level, const QRect& block, double toPlotX, double toPlotY, double ratio) const;
+    /// The device pixels `pixels` of the plot, each the mean of the level's pixels under it, where a level pixel
+    /// spans `toDeviceX` x `toDeviceY` device pixels. A pixel comes out the same whatever part it is made in.
+    QImage AverageBlock(const TLevel& level, const QRect& pixels, double toDeviceX, double toDeviceY) const;
+    /// Makes the stale rows of an averaged block again.
+    void RenewStaleRows(const TLevel& level, TScaledBlock& block, double toPlotX, double toPlotY, double ratio) const;
 
     QSize FSize{0, 0};
     std::vector<double> FValues; ///< the data of `SetNewData`

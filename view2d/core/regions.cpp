@@ -50,13 +50,13 @@ TRegionMask::TRegionMask(std::span<const TRegion> regions, int nx, int ny) : FNx
     }
 }
 
-void TRegionMask::Apply(int column, int row, std::span<QRgb> colors) const
+void TRegionMask::Apply(int column, int row, int step, std::span<QRgb> colors) const
 {
     const std::size_t first = row * FNx + column;
-    if (first + colors.size() > FInside.size())
+    if (colors.empty() || first + (colors.size() - 1) * step >= FInside.size())
         return;
     for (std::size_t i = 0; i < colors.size(); ++i)
-        colors[i] = FInside[first + i] ? colors[i] : clBlack.ToRgb();
+        colors[i] = FInside[first + i * step] ? colors[i] : clBlack.ToRgb();
 }
 
 } // namespace zr::view2d

@@ -53,8 +53,8 @@ public:
 
     /// Without any span nothing is masked.
     bool IsEmpty() const { return FInside.empty(); }
-    /// `colors` are those of `row` from `column` on.
-    void Apply(int column, int row, std::span<QRgb> colors) const;
+    /// `colors` are those of `row` from `column` on, each `step` columns after the one before.
+    void Apply(int column, int row, int step, std::span<QRgb> colors) const;
 
 private:
     std::size_t FNx = 0;

@@ -46,5 +46,20 @@ TEST(Regions, InvertToTheRestOfTheMatrixAndBack)
     EXPECT_THAT(region.Lines, ElementsAre(TLine{1, 2, 1}));
 }
 
+TEST(Regions, AMaskBlacksOutWhatLiesOutsideThemOneByOneOrAStepApart)
+{
+    const TRegion region{.Lines = {{1, 2, 1}, {4, 4, 1}}};
+    const TRegionMask mask(std::span(&region, 1), 6, 2);
+    const QRgb white = clWhite.ToRgb();
+    const QRgb black = clBlack.ToRgb();
+    std::vector<QRgb> colors(5, white);
+    mask.Apply(1, 1, 1, colors);
+    EXPECT_THAT(colors, ElementsAre(white, white, black, white, black));
+    // Columns 0, 2 and 4 of the row, as a picture zoomed out to a half reads them.
+    colors.assign(3, white);
+    mask.Apply(0, 1, 2, colors);
+    EXPECT_THAT(colors, ElementsAre(black, white, white));
+}
+
 } // namespace
 } // namespace zr::view2d

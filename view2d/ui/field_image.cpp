@@ -158,10 +158,11 @@ void TFieldImage::StopLighting()
     UpdateImage();
 }
 
-void TFieldImage::GetValueColors(int column, int row, std::span<const double> values, std::span<QRgb> colors) const
+void TFieldImage::GetValueColors(int column, int row, int step, std::span<const double> values,
+                                 std::span<QRgb> colors) const
 {
     FPalette->GetColors(values, colors);
-    FMask.Apply(column, row, colors);
+    FMask.Apply(column, row, step, colors);
 }
 
 } // namespace zr::view2d

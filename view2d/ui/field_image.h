@@ -31,7 +31,7 @@ private:
     void RenderLater();
     QImage RenderPart(int step, const QRect& pixels);
     void StopLighting();
-    void GetValueColors(int column, int row, std::span<const double> values, std::span<QRgb> colors) const;
+    void GetValueColors(int column, int row, int step, std::span<const double> values, std::span<QRgb> colors) const;
 
     TPZRMatrixData FMatrix;
     TRange FZRange;

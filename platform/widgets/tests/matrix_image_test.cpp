@@ -32,7 +32,7 @@ struct TRedImage : TGQMatrixImage {
 
     TRedImage(int nx, int ny, QSize area)
     {
-        OnGetValueColor = [this](int, int, std::span<const double> values, std::span<QRgb> colors) {
+        OnGetValueColor = [this](int, int, int, std::span<const double> values, std::span<QRgb> colors) {
             Colored += static_cast<int>(values.size());
             std::ranges::transform(values, colors.begin(), [](double v) { return qRgb(static_cast<int>(v), 0, 0); });
         };
@@ -150,12 +150,33 @@ TEST(MatrixImage, AScrollDrawsOnlyTheStripThatCameIntoView)
 
 TEST(MatrixImage, AnUpdatedPartLooksAsIfAllWereNew)
 {
+    // Shown one to one, scaled up and zoomed out, where a pixel of a level of means covers two or four samples.
+    struct TCase {
+        QSize Samples;
+        QSize Area;
+        int Step;
+    };
+    const TCase cases[] = {{{16, 12}, {16, 12}, 1},
+                           {{16, 12}, {64, 48}, 1},
+                           {{16, 12}, {6, 5}, 2},
+                           {{600, 400}, {290, 190}, 2},
+                           {{600, 400}, {140, 95}, 4}};
     for (const bool bilinear : {false, true}) {
-        for (const QSize area : {QSize(16, 12), QSize(64, 48), QSize(6, 5)}) {
-            TRedImage image(16, 12, area);
+        for (const auto& [samples, area, step] : cases) {
+            const int nx = samples.width();
+            const int ny = samples.height();
+            TRedImage image(nx, ny, area);
             image.SetBilinearInterpolation(bilinear);
             image.SaveToBitmap();
-            image.UpdateDataRect(std::vector<double>(16, 255), {0, 6, 15, 6});
+            // A row colours only the pixels of its level over it.
+            image.Colored = 0;
+            image.UpdateDataRect(std::vector<double>(nx, 255), {0, ny / 2, nx - 1, ny / 2});
+            image.SaveToBitmap();
+            EXPECT_EQ(image.Colored, (nx + step - 1) / step) << bilinear << ' ' << area.width();
+            // A burst of two rows that share pixels of the level, and a column across them, before one paint.
+            image.UpdateDataRect(std::vector<double>(nx, 40), {0, ny / 2 + 1, nx - 1, ny / 2 + 1});
+            image.UpdateDataRect(std::vector<double>(nx, 90), {0, ny / 2 + 2, nx - 1, ny / 2 + 2});
+            image.UpdateDataRect(std::vector<double>(ny, 170), {nx / 3, 0, nx / 3, ny - 1});
             const QImage updated = image.SaveToBitmap();
             image.Recolor();
             EXPECT_EQ(updated, image.SaveToBitmap()) << bilinear << ' ' << area.width();
