@@ -235,9 +235,10 @@ void ReadCells(const TRowText& row, std::span<T> cells, int decimalShift, Quick 
 
 void ReadRow(const TRowText& row, std::span<double> cells, int decimalShift)
 {
+    TLastExponent last;
     ReadCells(row, cells, decimalShift,
-              [decimalShift](const char* at, const char* end, double& value, auto blankAhead) {
-                  return QuickNumber<blankAhead()>(at, end, decimalShift, value);
+              [decimalShift, &last](const char* at, const char* end, double& value, auto blankAhead) {
+                  return QuickNumber<blankAhead()>(at, end, decimalShift, value, last);
               });
 }
 

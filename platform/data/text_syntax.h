@@ -73,13 +73,24 @@ inline bool SignAndTwoDigits(std::uint32_t four)
 
 } // namespace detail
 
+/// The exponent of the last number that `QuickNumber` read, as its four bytes ("e-05") and their value. The numbers
+/// of a row mostly lie within one decade, so that they share it, and the next one takes it in one comparison. It
+/// begins as "e+00", which means what it says wherever it is found.
+struct TLastExponent {
+    std::uint32_t Word = 'e' | '+' << 8 | '0' << 16 | '0' << 24;
+    int Value = 0;
+};
+
 /// Reads the number at `at` the quick way, with `decimalShift` as in `ParseCell`, where that can be
 /// done exactly: up to 15 digits with "." or "," and an exponent that keeps the value within 10^±22 of
 /// them, which is one exact product or quotient. Answers where the number ends, which is `end` or a
 /// blank, or null. With `BlankAhead` the caller knows that a blank lies between `at` and `end`, which
-/// stops every scan below, so that no character has to be compared with `end` as well.
+/// stops every scan below, so that no character has to be compared with `end` as well. `last` carries the
+/// exponent from one number of a row to the next. It is always inlined, since the rows' loops run at about four
+/// instructions a cycle, and a call costs as much as the reading of a short number's fraction.
 template <bool BlankAhead = false>
-inline const char* QuickNumber(const char* at, const char* end, int decimalShift, double& value)
+[[gnu::always_inline]] inline const char* QuickNumber(const char* at, const char* end, int decimalShift, double& value,
+                                                      TLastExponent& last)
 {
     const auto more = [end](const char* place) { return BlankAhead || place != end; };
     static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -107,48 +118,68 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
             return at;
         }
     }
+    // Four digits of a fraction and the last exponent, as 16-bit samples in any unit give "2.9835e-05", are the rest
+    // of the number in one 64-bit word.
+    bool fourAndLast = false;
     if (more(at) && (*at == '.' || *at == ',')) {
         const char* const fraction = ++at;
-        // The first four digits at once, where four bytes are left and all are digits; the loop takes the rest.
-        if (std::uint32_t four = 0; end - at >= 4 && (std::memcpy(&four, at, 4), detail::FourDigits(four))) {
+        // The first four digits at once, where they are digits; the loop takes the rest.
+        if (std::uint64_t eight = 0;
+            end - at >= 9 && (std::memcpy(&eight, at, 8), detail::FourDigits(static_cast<std::uint32_t>(eight)))) {
+            mantissa = mantissa * 10'000 + detail::ValueOfFourDigits(static_cast<std::uint32_t>(eight));
+            at += 4;
+            fourAndLast = static_cast<std::uint32_t>(eight >> 32) == last.Word && count <= 11;
+        } else if (std::uint32_t four = 0; end - at >= 4 && (std::memcpy(&four, at, 4), detail::FourDigits(four))) {
             mantissa = mantissa * 10'000 + detail::ValueOfFourDigits(four);
             at += 4;
         }
-        for (; more(at) && static_cast<unsigned char>(*at - '0') < 10; ++at)
-            mantissa = mantissa * 10 + static_cast<unsigned char>(*at - '0');
-        exponent -= static_cast<int>(at - fraction);
-        count += at - fraction;
-    }
-    // More digits might not fit the exact mantissa, or even wrap it.
-    if (count == 0 || count > 15)
-        return nullptr;
-    // The exponent that the writer gives, a sign and two digits ("e-05"), read from one 32-bit word where a blank
-    // or the end follows it; any other form takes the loop below.
-    if (std::uint32_t four = 0; end - at >= 5 && (std::memcpy(&four, at, 4), detail::SignAndTwoDigits(four))) {
-        const std::uint32_t digits = (four >> 16) - 0x3030u;
-        const auto written = static_cast<int>((digits & 0xFFu) * 10 + (digits >> 8));
-        exponent += (four & 0xFF00u) == ('-' << 8) ? -written : written;
-        at += 4;
-    } else if (more(at) && (*at | 0x20) == 'e') {
-        ++at;
-        const bool below = more(at) && *at == '-';
-        at += below || (more(at) && *at == '+');
-        // Unsigned, so that the digits of a long exponent wrap harmlessly before it is left to the careful reading.
-        unsigned written = 0;
-        const unsigned tens = end - at >= 3 ? static_cast<unsigned char>(at[0] - '0') : 10;
-        const unsigned ones = end - at >= 3 ? static_cast<unsigned char>(at[1] - '0') : 10;
-        // Two digits, the fewest that the writer gives an exponent, are read at once where a third byte is left.
-        if (tens < 10 && ones < 10 && static_cast<unsigned char>(at[2] - '0') >= 10) {
-            written = tens * 10 + ones;
-            at += 2;
+        if (fourAndLast) {
+            exponent += last.Value - 4;
+            at += 4;
         } else {
-            const char* const digits = at;
             for (; more(at) && static_cast<unsigned char>(*at - '0') < 10; ++at)
-                written = written * 10 + static_cast<unsigned char>(*at - '0');
-            if (at == digits || at - digits > 4)
-                return nullptr;
+                mantissa = mantissa * 10 + static_cast<unsigned char>(*at - '0');
+            exponent -= static_cast<int>(at - fraction);
+            count += at - fraction;
         }
-        exponent += below ? -static_cast<int>(written) : static_cast<int>(written);
+    }
+    if (!fourAndLast) {
+        // More digits might not fit the exact mantissa, or even wrap it.
+        if (count == 0 || count > 15)
+            return nullptr;
+        // The exponent that the writer gives, a sign and two digits ("e-05"), read from one 32-bit word where a
+        // blank or the end follows it: the last one again in one comparison. Any other form takes the loop below.
+        if (std::uint32_t four = 0; end - at >= 5 && (std::memcpy(&four, at, 4), four == last.Word)) {
+            exponent += last.Value;
+            at += 4;
+        } else if (end - at >= 5 && detail::SignAndTwoDigits(four)) {
+            const std::uint32_t digits = (four >> 16) - 0x3030u;
+            const auto written = static_cast<int>((digits & 0xFFu) * 10 + (digits >> 8));
+            last = {four, (four & 0xFF00u) == ('-' << 8) ? -written : written};
+            exponent += last.Value;
+            at += 4;
+        } else if (more(at) && (*at | 0x20) == 'e') {
+            ++at;
+            const bool below = more(at) && *at == '-';
+            at += below || (more(at) && *at == '+');
+            // Unsigned, so that the digits of a long exponent wrap harmlessly before it is left to the careful
+            // reading.
+            unsigned written = 0;
+            const unsigned tens = end - at >= 3 ? static_cast<unsigned char>(at[0] - '0') : 10;
+            const unsigned ones = end - at >= 3 ? static_cast<unsigned char>(at[1] - '0') : 10;
+            // Two digits, the fewest that the writer gives an exponent, are read at once where a third byte is left.
+            if (tens < 10 && ones < 10 && static_cast<unsigned char>(at[2] - '0') >= 10) {
+                written = tens * 10 + ones;
+                at += 2;
+            } else {
+                const char* const digits = at;
+                for (; more(at) && static_cast<unsigned char>(*at - '0') < 10; ++at)
+                    written = written * 10 + static_cast<unsigned char>(*at - '0');
+                if (at == digits || at - digits > 4)
+                    return nullptr;
+            }
+            exponent += below ? -static_cast<int>(written) : static_cast<int>(written);
+        }
     }
     // Fifteen digits at most are below 2^53, so that the mantissa is a double exactly.
     if (exponent < -largestPower || exponent > largestPower)
@@ -157,6 +188,14 @@ inline const char* QuickNumber(const char* at, const char* end, int decimalShift
     value = exponent < 0 ? magnitude / powers[-exponent] : magnitude * powers[exponent];
     value = negative ? -value : value;
     return !more(at) || *at == ' ' || *at == '\t' ? at : nullptr;
+}
+
+/// The same for a number on its own.
+template <bool BlankAhead = false>
+inline const char* QuickNumber(const char* at, const char* end, int decimalShift, double& value)
+{
+    TLastExponent none;
+    return QuickNumber<BlankAhead>(at, end, decimalShift, value, none);
 }
 
 /// Reads the number at `at` exactly where `QuickNumber` cannot, with `decimalShift` as in `ParseCell`: up to 19

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <string>
 
@@ -363,6 +364,35 @@ TEST(TextFormat, ReadsShortFormsQuicklyAndExactly)
                     << word << " with " << shift;
             }
             EXPECT_EQ(after != nullptr, text_syntax::QuickNumber(word.data(), end, shift, value) == end) << word;
+        }
+    }
+    // In rows, where each number's exponent is compared with the one before it, every number keeps its own: the
+    // cases as they come, by mantissa, where the exponent changes from one number to the next, and sorted by their
+    // exponent, where the same one follows itself, numbers with none among them.
+    for (const int shift : {0, 9, -7}) {
+        std::vector<const TCase*> inRow;
+        for (const TCase& each : cases) {
+            if (each.Shift == shift)
+                inRow.push_back(&each);
+        }
+        for (const bool byExponent : {false, true}) {
+            if (byExponent) {
+                std::ranges::stable_sort(inRow, {}, [](const TCase* each) {
+                    return each->Word.substr(std::min(each->Word.find_first_of("eE"), each->Word.size()));
+                });
+            }
+            std::string row;
+            for (const TCase* each : inRow)
+                row += (row.empty() ? "" : row.size() % 2 != 0 ? " " : "\t") + each->Word;
+            std::vector<double> cells(inRow.size());
+            text_syntax::ReadRow({row, 1}, cells, shift);
+            for (std::size_t i = 0; i < inRow.size(); ++i) {
+                double expected = 0;
+                std::from_chars(inRow[i]->Decimal.data(), inRow[i]->Decimal.data() + inRow[i]->Decimal.size(),
+                                expected);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(cells[i]), std::bit_cast<std::uint64_t>(expected))
+                    << inRow[i]->Word << " with " << shift;
+            }
         }
     }
     // The forms the program writes, in nm and in m, all take the quick way.
