@@ -191,11 +191,21 @@ void TfrmView2D::RefreshLines(const TLineSpans& lines)
         }
     }
     // Colouring all samples anew costs as much as the whole matrix, so it waits for a change that shows.
-    if (GreyRange().Span() > FColoredSpan * VisibleWidening) {
-        FColoredSpan = GreyRange().Span();
-        imgMatrix->Recolor();
-    }
+    if (GreyRange().Span() > FColoredSpan * VisibleWidening)
+        RecolorToRange();
     emit Refreshed();
+}
+
+void TfrmView2D::FinishColors()
+{
+    if (!isHidden() && GreyRange().Span() != FColoredSpan)
+        RecolorToRange();
+}
+
+void TfrmView2D::RecolorToRange()
+{
+    FColoredSpan = GreyRange().Span();
+    imgMatrix->Recolor();
 }
 
 void TfrmView2D::imgMatrixGetValueColor(int column, int row, int step, std::span<const double> values,

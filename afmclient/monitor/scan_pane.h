@@ -28,6 +28,9 @@ public:
     /// Neither does anything in a hidden pane.
     void RefreshAll();
     void RefreshLines(const TLineSpans& lines);
+    /// Colours every sample by the present grey range, where lines since the last full colouring widened it a
+    /// little; a finished run leaves no band in the colours of an earlier range.
+    void FinishColors();
 
     /// The values from black to white.
     TRange GreyRange() const { return FRange.value_or(TRange{}); }
@@ -50,6 +53,7 @@ signals:
 
 private:
     void CreatePopupMenu();
+    void RecolorToRange();
     void FillSourceList();
     void cobSourceClick();
     void miSendToDarClick();

@@ -50,7 +50,11 @@ TfrmScanView2D::TfrmScanView2D(const TRecording& recording)
     connect(&recording, &TRecording::Started, this, [this] { FFollowing = false; });
     connect(&recording, &TRecording::LineDone, this, &TfrmScanView2D::LineDone);
     connect(&recording, &TRecording::Rebuilt, this, &TfrmScanView2D::ShowRebuiltFields);
-    connect(&recording, &TRecording::Ended, this, [this] { FPacer.Flush(); });
+    connect(&recording, &TRecording::Ended, this, [this] {
+        FPacer.Flush();
+        for (TfrmView2D* pane : FPanes)
+            pane->FinishColors();
+    });
 }
 
 void TfrmScanView2D::FormClose()

@@ -104,6 +104,22 @@ TEST(Monitor, AScanEndsInA2DView)
     EXPECT_EQ(bed.Host().ActiveDataField(), topography);
 }
 
+TEST(Monitor, AFinishedScanIsColouredWholeByItsFinalGreyRange)
+{
+    // Lines that widen the grey range a little leave the earlier rows in the colours of the narrower range
+    // while the scan runs; at its end the picture is the one a refresh gives.
+    TAfmBed bed(true);
+    bed.Connect();
+    bed.Set("Matrix", "Number of points X", id::PointsX, 128);
+    bed.Set("Matrix", "Number of points Y", id::PointsY, 128);
+    bed.Run();
+    auto& pane = bed.Find<QWidget>("frmView2D1");
+    auto& image = bed.Find<TGQMatrixImage>("imgMatrix", &pane);
+    const QImage finished = image.DataBitmap().copy();
+    bed.Find<QAction>("miRefresh", &pane).trigger();
+    EXPECT_EQ(finished, image.DataBitmap());
+}
+
 TEST(Monitor, TheOscilloscopeOpensWhollyOnTheScreenBesideANarrowWindowArea)
 {
     TAfmBed bed(true);
