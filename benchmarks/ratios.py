@@ -3,7 +3,8 @@
 
 usage: ratios.py RESULTS.json
 
-A figure is a ratio of two cases of the same run: a case's time in passes of the yardstick
+A figure is a ratio of two cases of the same run, each taken at its fastest repetition where the run repeats
+them: a case's time in passes of the yardstick
 Pass/1024 or Pass/4096, or how many times faster a case is than its plain counterpart. The exit status is 1
 when a figure misses its limit.
 """
@@ -56,7 +57,16 @@ UNITS = {"passes": "passes of {}", "faster": "times faster than {}", "times": "t
 
 def main():
     with open(sys.argv[1], encoding="utf-8") as results:
-        cases = {case["name"]: case for case in json.load(results)["benchmarks"]}
+        runs = json.load(results)["benchmarks"]
+    # Each case's fastest repetition: the machine's other work only ever adds time.
+    cases = {}
+    for case in runs:
+        if case.get("run_type") == "aggregate":
+            continue
+        kept = cases.get(case["name"])
+        if kept is None or case.get("error_occurred") or (
+                not kept.get("error_occurred") and case["real_time"] < kept["real_time"]):
+            cases[case["name"]] = case
     missed = False
     print(f"| {'figure':<42} | {'measured':>9} | {'limit':>6} | |")
     print(f"|{'-' * 44}|{'-' * 11}:|{'-' * 7}:|---|")
